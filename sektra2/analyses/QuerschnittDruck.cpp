@@ -3,7 +3,7 @@
 #include "platform/core/Canvas.h"
 #include "sektra2/analyses/Sektra2Drucklayout.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/editor/Geometriepruefung.h"
+#include "sektra2/editor/Zeichnung.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
@@ -103,7 +103,8 @@ public:
     void Ergebniszeilen(const std::vector<std::string>& zeilen);
     void Massstab();
     void Stab(int i, const std::vector<Punkt>& pix);
-    void Druckzone(const std::vector<Punkt>& pix);
+    // The compression zone of polygon g.
+    void Druckzone(const std::vector<Punkt>& pix, int g);
     void Dehnungslinien();
     void Dehnungslinie(double y, double z, double e);
     void Marke(int x, int y);
@@ -177,40 +178,38 @@ void Bild::Stab(int i, const std::vector<Punkt>& pix)
         ClipTextOut(x - o - d(60), y + o + d(35), std::to_string(p.BewGr));
 }
 
-void Bild::Druckzone(const std::vector<Punkt>& pix)
+void Bild::Druckzone(const std::vector<Punkt>& pix, int g)
 {
     const double e0 = ErgebnisWerte[5][1], ky = ErgebnisWerte[5][2], kz = ErgebnisWerte[5][3];
     auto eps = [&](const TPkt& p) { return e0 + ky * p.yReal + kz * p.zReal; };
-    for (int g = 0; g < GruppenListe.Count(); ++g) {
-        const TGruppe& gr = GruppenListe[g];
-        const int n = gr.AnzahlEcken();
-        if (n < 1) continue;
-        std::vector<Punkt> liste;
-        auto ecke = [&](int k) -> int { return gr.NrPkt[static_cast<std::size_t>((k + n) % n) + 1]; };
-        auto kreuzung = [&](int a, int e) {
-            if (!PktListe.Gueltig(a) || !PktListe.Gueltig(e)) return;
-            const TPkt &p1 = PktListe[a], &p2 = PktListe[e];
-            const double e1 = eps(p1), e2 = eps(p2);
-            if (e1 == e2) return;
-            // The edge meets the zero-strain line at the parameter where the strain vanishes.
-            const double t = e1 / (e1 - e2);
-            if (t > 0 && t < 1)
-                liste.push_back({b.PixY(p1.yReal + t * (p2.yReal - p1.yReal)), b.PixZ(p1.zReal + t * (p2.zReal - p1.zReal))});
-        };
-        auto punkt = [&](int a) {
-            if (PktListe.Gueltig(a) && eps(PktListe[a]) < 0) liste.push_back(pix[static_cast<std::size_t>(a)]);
-        };
-        kreuzung(ecke(n - 1), ecke(0));
-        punkt(ecke(0));
-        for (int k = 0; k + 1 < n; ++k) {
-            kreuzung(ecke(k), ecke(k + 1));
-            punkt(ecke(k + 1));
-        }
-        const bool steif = BaustoffListe.Gueltig(gr.MatNr) && BaustoffListe[gr.MatNr].EModul > 0;
-        if (!liste.empty() && steif) {
-            Pinsel(Grau);
-            c_.Polygon(liste);
-        }
+    const TGruppe& gr = GruppenListe[g];
+    const int n = gr.AnzahlEcken();
+    if (n < 1) return;
+    std::vector<Punkt> liste;
+    auto ecke = [&](int k) -> int { return gr.NrPkt[static_cast<std::size_t>((k + n) % n) + 1]; };
+    auto kreuzung = [&](int a, int e) {
+        if (!PktListe.Gueltig(a) || !PktListe.Gueltig(e)) return;
+        const TPkt &p1 = PktListe[a], &p2 = PktListe[e];
+        const double e1 = eps(p1), e2 = eps(p2);
+        if (e1 == e2) return;
+        // The edge meets the zero-strain line at the parameter where the strain vanishes.
+        const double t = e1 / (e1 - e2);
+        if (t > 0 && t < 1)
+            liste.push_back({b.PixY(p1.yReal + t * (p2.yReal - p1.yReal)), b.PixZ(p1.zReal + t * (p2.zReal - p1.zReal))});
+    };
+    auto punkt = [&](int a) {
+        if (PktListe.Gueltig(a) && eps(PktListe[a]) < 0) liste.push_back(pix[static_cast<std::size_t>(a)]);
+    };
+    kreuzung(ecke(n - 1), ecke(0));
+    punkt(ecke(0));
+    for (int k = 0; k + 1 < n; ++k) {
+        kreuzung(ecke(k), ecke(k + 1));
+        punkt(ecke(k + 1));
+    }
+    const bool steif = BaustoffListe.Gueltig(gr.MatNr) && BaustoffListe[gr.MatNr].EModul > 0;
+    if (!liste.empty() && steif) {
+        Pinsel(Grau);
+        c_.Polygon(liste);
     }
 }
 
@@ -456,29 +455,23 @@ void DruckeQuerschnittsbild(Canvas& c, DruckLayout& l, const std::vector<std::st
         z.insert(z.end(), p.begin(), p.end());
         c.Polylinie(z);
     };
-    // A recess blanks the polygons it cuts; a polygon lying in a recess (a profile filling it) is
-    // drawn after it, as on the screen.
-    auto flaechen = [&](bool inAussparung) {
-        bild.Pinsel(Silber);
-        for (int g = 0; g < GruppenListe.Count(); ++g) {
-            const TGruppe& gr = GruppenListe[g];
-            if (gr.Polygonart != Polygonarten::Voll || LiegtInAussparung(gr) != inAussparung) continue;
-            const auto p = ecken(gr);
+    // From the outside in, as on the screen: a recess blanks what it is cut from, a polygon
+    // refilling it (a profile) is drawn above it, a recess in that above the refill.
+    for (const int g : Zeichenfolge(EditorQuerschnitt)) {
+        const TGruppe& gr = GruppenListe[g];
+        const auto p = ecken(gr);
+        if (gr.Polygonart == Polygonarten::Voll) {
+            bild.Pinsel(Silber);
             if (ohneSteifigkeit(gr))
                 umriss(p);
             else if (p.size() >= 2)
                 c.Polygon(p);
+            if (ErgebnisVorhanden) bild.Druckzone(pix, g);
+        } else if (gr.Polygonart == Polygonarten::Aussparung && p.size() >= 2) {
+            bild.Pinsel(platform::clWhite);
+            c.Polygon(p);
         }
-    };
-    flaechen(false);
-    if (ErgebnisVorhanden) bild.Druckzone(pix);
-    bild.Pinsel(platform::clWhite);
-    for (int g = 0; g < GruppenListe.Count(); ++g)
-        if (GruppenListe[g].Polygonart == Polygonarten::Aussparung) {
-            const auto p = ecken(GruppenListe[g]);
-            if (p.size() >= 2) c.Polygon(p);
-        }
-    flaechen(true);
+    }
     for (int g = 0; g < GruppenListe.Count(); ++g)
         if (GruppenListe[g].Polygonart == Polygonarten::Voll && ohneSteifigkeit(GruppenListe[g])) umriss(ecken(GruppenListe[g]));
     for (int i = 0; i < PktListe.Count(); ++i)

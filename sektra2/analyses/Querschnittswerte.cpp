@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/Zeilenende.h"
+#include "sektra2/editor/Pruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
@@ -47,7 +48,8 @@ double Hauptachsenwinkel(double Iyy, double Izz, double Iyz)
 
 bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswerte& w)
 {
-    PolygoneOrientieren();
+    // What every analysis refuses has no values either (it orients the polygons).
+    if (!WerteBerechenbar()) return false;
     const Polygonschichten schichten(EditorQuerschnitt);
     std::vector<int> stabPolygon;
     BestimmeStabPolygone(EditorQuerschnitt, stabPolygon, &schichten);

@@ -33,8 +33,8 @@ struct Querschnittswerte {
     std::string EA, EIyy, EIzz, EIyz, EI1, EI2;
 };
 
-// Computes the values; false (with an error box) without a reference material or with a
-// modulus of 0 or less. A reference material the section does not use gives an information box.
+// Computes the values; false (with an error box) for a section every analysis refuses
+// (WerteBerechenbar), without a reference material or with a modulus of 0 or less. A reference material the section does not use gives an information box.
 bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswerte& w);
 // Principal-axis angle (radians) of the second moments: 0 when |Iyz| < 1e-9, ±45° by the sign
 // of Iyz when Izz equals Iyy, else atan(2·Iyz / (Izz − Iyy)) / 2.

@@ -85,6 +85,11 @@ double GroessteAussparungKreis(double da, double dbu) { return 2.0 * (da / 2.0 -
 
 bool PasstInDenKern(double di, double groesste) { return di <= groesste + 1e-12 * std::abs(groesste); }
 
+bool FuelltDenKern(double di, double groesste)
+{
+    return PasstInDenKern(di, groesste) && di >= groesste - 1e-12 * std::abs(groesste);
+}
+
 void ErzeugeStab(double flaeche, double y, double z)
 {
     TPkt& p = PktListe.Add();
@@ -159,8 +164,10 @@ void ErzeugeKreisQuerschnitt(int n, double da, double di, double d1, double dbu)
     const double rc = da / 2.0 - dbu;
     if (rc == 0.0 || !PasstInDenKern(di, GroessteAussparungKreis(da, dbu)) || n <= 0) return;
     const double f = Faktor32Eck();
-    Kreis32(f * rc, 0, Polygonarten::Voll);
-    if (di > 0.0) Kreis32(f * di / 2.0, 0, Polygonarten::Aussparung);
+    if (!FuelltDenKern(di, GroessteAussparungKreis(da, dbu))) {
+        Kreis32(f * rc, 0, Polygonarten::Voll);
+        if (di > 0.0) Kreis32(f * di / 2.0, 0, Polygonarten::Aussparung);
+    }
     if (dbu > 0.0) Kreis32(f * da / 2.0, 2, Polygonarten::Voll);
     Gruppe1();
     const double r = da / 2.0 - d1;

@@ -26,12 +26,15 @@ double GroessteAussparungRechteck(double b, double h, double dbu);
 double GroessteAussparungKreis(double da, double dbu);
 // Whether the recess d.i is no larger than the largest, up to the rounding of typed values.
 bool PasstInDenKern(double di, double groesste);
+// Whether it is as large as the largest, up to that rounding: of the circle, the core itself.
+bool FuelltDenKern(double di, double groesste);
 
 // ErzeugeStuetzenQuerschnitt: core, border (d.bü > 0) and recess (d.i > 0) polygons and the bars
 // of group 1; nothing when the core has no width or height.
 void ErzeugeStuetzenQuerschnitt(int anordnung, int n, double b, double h, double d1, double dbu, double di);
 // ErzeugeKreisQuerschnitt: the circle's polygons and n bars; nothing when the core has no
-// radius or the recess does not fit inside it.
+// radius or the recess does not fit inside it; neither core nor recess where the recess is the
+// core (FuelltDenKern), which would take it off whole.
 void ErzeugeKreisQuerschnitt(int n, double da, double di, double d1, double dbu);
 // VerteileBewehrungslage: n bars (an odd n raised by 1) of As/n each along the layer from
 // (y1, z1) to (y2, z2) with the second moment of a uniform layer.

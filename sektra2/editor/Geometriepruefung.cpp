@@ -2,12 +2,15 @@
 
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Polygonschichten.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
+#include <memory>
+#include <vector>
 
 namespace sektra2 {
 
@@ -73,26 +76,6 @@ bool Innen(const std::vector<P2>& e, P2 p)
     return innen;
 }
 
-// Area centroid of a simple polygon; the mean of the corners when its area is zero.
-std::optional<P2> Schwerpunkt(const std::vector<P2>& e)
-{
-    if (e.size() < 3) return std::nullopt;
-    double a = 0.0, sy = 0.0, sz = 0.0;
-    for (std::size_t i = 0; i < e.size(); ++i) {
-        const P2 p = e[i], q = e[(i + 1) % e.size()];
-        const double f = p.y * q.z - q.y * p.z;
-        a += f;
-        sy += (p.y + q.y) * f;
-        sz += (p.z + q.z) * f;
-    }
-    if (std::fabs(a) < 1e-14) {
-        P2 m{0.0, 0.0};
-        for (const P2& p : e) m = {m.y + p.y / e.size(), m.z + p.z / e.size()};
-        return m;
-    }
-    return P2{sy / (3.0 * a), sz / (3.0 * a)};
-}
-
 const TMaterial* MaterialVon(const TGruppe& g) { return g.MatNr >= 0 ? BaustoffListe.Zeiger(g.MatNr) : nullptr; }
 
 bool Tragend(const TGruppe& g)
@@ -101,47 +84,121 @@ bool Tragend(const TGruppe& g)
     return g.Polygonart == Polygonarten::Voll && m && m->EModul > 0.0;
 }
 
-bool InAussparung(P2 p)
-{
-    for (const auto& r : GruppenListe)
-        if (r->Polygonart == Polygonarten::Aussparung && Innen(Ecken(*r), p)) return true;
-    return false;
-}
+bool TragenderBeton(const TGruppe& g) { return Tragend(g) && MaterialVon(g)->Beton; }
 
-// Inside the outline or on it.
-bool InnenOderRand(const std::vector<P2>& e, P2 p)
+// Points strictly inside both polygons a and b where their areas meet, if they do: beside each
+// corner of either that lies in the other (along its bisector, both ways) and in the four sectors
+// about each crossing of their edges; a step of delta (m) from the corner or the crossing.
+std::vector<P2> GemeinsamePunkte(const std::vector<P2>& a, const std::vector<P2>& b, double delta)
 {
-    if (Innen(e, p)) return true;
-    for (std::size_t i = 0, j = e.size() - 1; i < e.size(); j = i++)
-        if (std::fabs(Kreuz(e[j], e[i], p)) < 1e-12 && std::fmin(e[i].y, e[j].y) - 1e-12 <= p.y &&
-            p.y <= std::fmax(e[i].y, e[j].y) + 1e-12 && std::fmin(e[i].z, e[j].z) - 1e-12 <= p.z &&
-            p.z <= std::fmax(e[i].z, e[j].z) + 1e-12)
-            return true;
-    return false;
-}
-
-// Whether the areas of two simple polygons overlap (touching outlines do not): a corner of one
-// strictly inside the other, two edges crossing, or the centroid of one inside the other (the
-// same outline twice).
-bool Ueberlappen(const std::vector<P2>& a, const std::vector<P2>& b)
-{
-    if (a.size() < 3 || b.size() < 3) return false;
-    for (const P2& p : a)
-        if (Innen(b, p)) return true;
-    for (const P2& p : b)
-        if (Innen(a, p)) return true;
+    std::vector<P2> p;
+    auto einheit = [](double y, double z) {
+        const double l = std::hypot(y, z);
+        return l > 0.0 ? P2{y / l, z / l} : P2{0.0, 0.0};
+    };
+    for (const auto* e : {&a, &b}) {
+        const std::size_t n = e->size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const P2 c = (*e)[k], v = (*e)[(k + n - 1) % n], w = (*e)[(k + 1) % n];
+            const P2 u1 = einheit(v.y - c.y, v.z - c.z), u2 = einheit(w.y - c.y, w.z - c.z);
+            P2 d = einheit(u1.y + u2.y, u1.z + u2.z);
+            if (d.y == 0.0 && d.z == 0.0) d = {-u2.z, u2.y};   // a straight corner: across its edge
+            for (const double s : {delta, -delta}) p.push_back({c.y + s * d.y, c.z + s * d.z});
+        }
+    }
     const double eps = 1e-12;
     auto gegen = [eps](double u, double v) { return (u > eps && v < -eps) || (u < -eps && v > eps); };
     for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t j = 0; j < b.size(); ++j) {
-            const P2 p = a[i], q = a[(i + 1) % a.size()], r = b[j], t = b[(j + 1) % b.size()];
-            if (gegen(Kreuz(r, t, p), Kreuz(r, t, q)) && gegen(Kreuz(p, q, r), Kreuz(p, q, t))) return true;
+            const P2 p1 = a[i], p2 = a[(i + 1) % a.size()], p3 = b[j], p4 = b[(j + 1) % b.size()];
+            const double d1 = Kreuz(p3, p4, p1), d2 = Kreuz(p3, p4, p2);
+            if (!gegen(d1, d2) || !gegen(Kreuz(p1, p2, p3), Kreuz(p1, p2, p4))) continue;
+            const double t = d1 / (d1 - d2);
+            const P2 x{p1.y + t * (p2.y - p1.y), p1.z + t * (p2.z - p1.z)};
+            const P2 u = einheit(p2.y - p1.y, p2.z - p1.z), v = einheit(p4.y - p3.y, p4.z - p3.z);
+            for (const double su : {1.0, -1.0})
+                for (const double sv : {1.0, -1.0})
+                    p.push_back({x.y + delta * (su * u.y + sv * v.y), x.z + delta * (su * u.z + sv * v.z)});
         }
-    const auto sa = Schwerpunkt(a), sb = Schwerpunkt(b);
-    return (sa && Innen(b, *sa)) || (sb && Innen(a, *sb));
+    std::erase_if(p, [&](P2 q) { return !Innen(a, q) || !Innen(b, q); });
+    return p;
 }
 
-bool TragenderBeton(const TGruppe& g) { return Tragend(g) && MaterialVon(g)->Beton; }
+// The polygons of q numbered in teile (ascending), with their corners: around a point inside the
+// boxes of all of them, the same polygons lie as in q, of the same classes and ranks.
+void Auszug(const QuerschnittsListen& q, const std::vector<int>& teile, QuerschnittsListen& a)
+{
+    a.Leeren();
+    for (const int i : teile) {
+        TGruppe& g = a.Gruppe.Add(std::make_unique<TGruppe>(q.Gruppe[i]));
+        for (int k = 1; k <= g.AnzahlEcken(); ++k) {
+            a.Pkt.Add(std::make_unique<TPkt>(q.Pkt[g.NrPkt[static_cast<std::size_t>(k)]]));
+            g.NrPkt[static_cast<std::size_t>(k)] = a.Pkt.Count() - 1;
+        }
+        g.Schliessen();
+    }
+}
+
+// For each polygon of the editor's section that carries (a solid of a material with a modulus):
+// the first concrete polygon whose material lies at a place together with its own (both left
+// there by the recesses, Polygonschichten::Deckende), of lower number for a concrete polygon; -1
+// where there is none. The polygons whose boxes meet are found by a sweep along y; the layers
+// about a polygon are made of those meeting its box alone.
+std::vector<int> BetonDarunter()
+{
+    const QuerschnittsListen& q = EditorQuerschnitt;
+    const int n = q.Gruppe.Count();
+    std::vector<int> ergebnis(static_cast<std::size_t>(n), -1);
+    const Polygonschichten s(q, false);
+    std::vector<int> folge;
+    for (int i = 0; i < n; ++i)
+        if (s.Gueltig(i)) folge.push_back(i);
+    std::sort(folge.begin(), folge.end(), [&](int a, int b) { return s.yMin(a) < s.yMin(b); });
+    std::vector<std::vector<int>> nachbarn(static_cast<std::size_t>(n));
+    for (std::size_t a = 0; a < folge.size(); ++a)
+        for (std::size_t b = a + 1; b < folge.size() && s.yMin(folge[b]) <= s.yMax(folge[a]); ++b) {
+            const int i = folge[a], j = folge[b];
+            if (s.zMin(i) > s.zMax(j) || s.zMin(j) > s.zMax(i)) continue;
+            if (Tragend(q.Gruppe[i])) nachbarn[static_cast<std::size_t>(i)].push_back(j);
+            if (Tragend(q.Gruppe[j])) nachbarn[static_cast<std::size_t>(j)].push_back(i);
+        }
+    QuerschnittsListen auszug;
+    std::vector<int> deckende;
+    bool umschlossen = false;
+    for (int i = 0; i < n; ++i) {
+        auto& teile = nachbarn[static_cast<std::size_t>(i)];
+        // The one named: the other material, else the concrete polygon of higher number.
+        const bool beton = TragenderBeton(q.Gruppe[i]);
+        std::vector<int> partner;
+        for (const int j : teile)
+            if (TragenderBeton(q.Gruppe[j]) && (!beton || j < i)) partner.push_back(j);
+        if (partner.empty()) continue;
+        std::sort(partner.begin(), partner.end());
+        teile.push_back(i);
+        std::sort(teile.begin(), teile.end());
+        Auszug(q, teile, auszug);
+        const Polygonschichten schichten(auszug);
+        auto nr = [&](int p) { return static_cast<int>(std::lower_bound(teile.begin(), teile.end(), p) - teile.begin()); };
+        const std::vector<P2> a = Ecken(q.Gruppe[i]);
+        for (const int j : partner) {
+            const std::vector<P2> b = Ecken(q.Gruppe[j]);
+            const double groesse = std::min(std::max(s.yMax(i) - s.yMin(i), s.zMax(i) - s.zMin(i)),
+                                            std::max(s.yMax(j) - s.yMin(j), s.zMax(j) - s.zMin(j)));
+            bool beide = false;
+            for (const P2 x : GemeinsamePunkte(a, b, 1e-4 * groesse)) {
+                schichten.Deckende(x.y, x.z, deckende, umschlossen);
+                beide = std::binary_search(deckende.begin(), deckende.end(), nr(i)) &&
+                        std::binary_search(deckende.begin(), deckende.end(), nr(j));
+                if (beide) break;
+            }
+            if (beide) {
+                ergebnis[static_cast<std::size_t>(i)] = j;
+                break;
+            }
+        }
+    }
+    return ergebnis;
+}
 
 std::string PolygonName(int i) { return SprachText("Polygon Nr. ", "Polygon No. ") + std::to_string(i + 1); }
 
@@ -174,38 +231,21 @@ std::vector<std::string> GeometrieWarnungen()
             w.push_back(PolygonName(i) + SprachText(" schneidet sich selbst; Fläche und Trägheitsmomente sind falsch.",
                                                     " intersects itself; its area and moments of inertia are wrong."));
     }
-    // A polygon of another material inside concrete without a recess: the concrete counts twice.
-    for (int i = 0; i < GruppenListe.Count(); ++i) {
-        const TGruppe& g = GruppenListe[i];
-        const TMaterial* m = MaterialVon(g);
-        if (!Tragend(g) || m->Beton) continue;
-        const auto s = Schwerpunkt(Ecken(g));
-        if (!s || InAussparung(*s)) continue;
-        for (int j = 0; j < GruppenListe.Count(); ++j) {
-            const TGruppe& b = GruppenListe[j];
-            if (j == i || !Tragend(b) || !MaterialVon(b)->Beton || !Innen(Ecken(b), *s)) continue;
-            w.push_back(PolygonName(i) + SprachText(" liegt ohne Aussparung im Betonpolygon Nr. " + std::to_string(j + 1) +
-                                                        "; der Beton wird dort doppelt gerechnet.",
-                                                    " lies in concrete polygon No. " + std::to_string(j + 1) +
-                                                        " without a recess; the concrete is counted twice there."));
-            break;
+    // Concrete left under a polygon of another material or under another concrete polygon (no
+    // recess takes it off there): the concrete counts twice.
+    const std::vector<int> darunter = BetonDarunter();
+    for (const bool beton : {false, true})
+        for (int i = 0; i < GruppenListe.Count(); ++i) {
+            const int j = darunter[static_cast<std::size_t>(i)];
+            if (j < 0 || TragenderBeton(GruppenListe[i]) != beton) continue;
+            const std::string nr = std::to_string(j + 1);
+            const std::string de = beton ? " überschneidet das Betonpolygon Nr. " + nr
+                                         : " liegt ohne Aussparung im Betonpolygon Nr. " + nr;
+            const std::string en = beton ? " overlaps concrete polygon No. " + nr
+                                         : " lies in concrete polygon No. " + nr + " without a recess";
+            w.push_back(PolygonName(i) + SprachText(de + "; der Beton wird dort doppelt gerechnet.",
+                                                    en + "; the concrete is counted twice there."));
         }
-    }
-    // Two concrete polygons overlapping in part: the concrete counts twice where they overlap.
-    for (int i = 0; i < GruppenListe.Count(); ++i) {
-        const TGruppe& g = GruppenListe[i];
-        if (!TragenderBeton(g) || LiegtInAussparung(g)) continue;
-        const std::vector<P2> e = Ecken(g);
-        for (int j = 0; j < i; ++j) {
-            const TGruppe& b = GruppenListe[j];
-            if (!TragenderBeton(b) || LiegtInAussparung(b) || !Ueberlappen(e, Ecken(b))) continue;
-            w.push_back(PolygonName(i) + SprachText(" überschneidet das Betonpolygon Nr. " + std::to_string(j + 1) +
-                                                        "; der Beton wird dort doppelt gerechnet.",
-                                                    " overlaps concrete polygon No. " + std::to_string(j + 1) +
-                                                        "; the concrete is counted twice there."));
-            break;
-        }
-    }
     // Bars outside every solid polygon.
     for (int i = 0; i < PktListe.Count(); ++i) {
         const TPkt& p = PktListe[i];
@@ -238,23 +278,5 @@ bool WarneGeometrie()
 }
 
 void VergissGeometrieWarnungen() { letzteWarnung.clear(); }
-
-bool LiegtInAussparung(const TGruppe& g)
-{
-    if (g.Polygonart != Polygonarten::Voll) return false;
-    const std::vector<P2> e = Ecken(g);
-    const auto s = Schwerpunkt(e);
-    if (!s) return false;
-    // Within one recess: its centroid inside, all its corners inside or on the outline.
-    for (const auto& r : GruppenListe) {
-        if (r->Polygonart != Polygonarten::Aussparung) continue;
-        const std::vector<P2> a = Ecken(*r);
-        if (a.size() < 3 || !Innen(a, *s)) continue;
-        bool alle = true;
-        for (const P2& p : e) alle = alle && InnenOderRand(a, p);
-        if (alle) return true;
-    }
-    return false;
-}
 
 } // namespace sektra2

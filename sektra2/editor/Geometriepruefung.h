@@ -5,11 +5,9 @@
 
 // Geometry faults of the editor's section that the analyses would otherwise pass without a
 // word: self-intersecting polygons, corners given twice, bars outside every solid polygon and
-// polygons of another material lying in concrete without a recess and concrete polygons
-// overlapping in part (counted twice).
+// concrete left under a polygon of another material or under another concrete polygon (counted
+// twice), asked of the layers (Polygonschichten): no recess takes it off there.
 namespace sektra2 {
-
-struct TGruppe;
 
 // One line per fault, naming the polygon (Nr. as in the reports) or the bar (point number).
 std::vector<std::string> GeometrieWarnungen();
@@ -18,9 +16,5 @@ std::vector<std::string> GeometrieWarnungen();
 bool WarneGeometrie();
 // Forgets the faults shown (a new or opened section).
 void VergissGeometrieWarnungen();
-
-// Whether the polygon lies in a recess of the section (its centroid inside a recess polygon):
-// it is drawn above the recess that cuts the concrete for it.
-bool LiegtInAussparung(const TGruppe& g);
 
 } // namespace sektra2

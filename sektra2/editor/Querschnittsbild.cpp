@@ -69,11 +69,10 @@ std::vector<Punkt> Ecken(const QuerschnittsListen& q, const TGruppe& g, bool ges
 void Polygone(Canvas& c, QuerschnittsListen& q)
 {
     auto mat = [&](const TGruppe& g) { return q.Material.Zeiger(g.MatNr); };
-    for (auto& g : q.Gruppe) {   // solid polygons
-        if (g->Polygonart != Polygonarten::Voll) continue;
+    auto flaeche = [&](const TGruppe& g) {
         Farbe stift = platform::clBlack;
         Buerste b{clSilver, BuersteStil::Solid};
-        if (const TMaterial* m = mat(*g)) {
+        if (const TMaterial* m = mat(g)) {
             if (!m->Beton) {
                 stift = platform::clBlue;
                 b.farbe = platform::RGB(176, 176, 255);
@@ -84,31 +83,20 @@ void Polygone(Canvas& c, QuerschnittsListen& q)
         }
         Stift(c, stift);
         c.SetzeBuerste(b);
-        c.Polygon(Ecken(q, *g, false));
-    }
-    for (auto& g : q.Gruppe) {   // prestrain hatching
-        if (g->Polygonart != Polygonarten::Voll || (g->ky == 0.0 && g->kz == 0.0)) continue;
-        const TMaterial* m = mat(*g);
-        if (m == nullptr) continue;
+        c.Polygon(Ecken(q, g, false));
+    };
+    auto schraffur = [&](const TGruppe& g) {   // prestrain
+        if (g.ky == 0.0 && g.kz == 0.0) return;
+        const TMaterial* m = mat(g);
+        if (m == nullptr) return;
         const Farbe stift = m->Beton ? platform::clBlack : platform::clBlue;
         Stift(c, stift);
-        Pinsel(c, m->Beton ? platform::RGB(119, 204, 119) : platform::RGB(112, 112, 255));
-        const auto ecken = Ecken(q, *g, false);
-        c.Polygon(ecken);
-        if (g->kz != 0.0) {
-            Pinsel(c, stift, BuersteStil::Vertikal);
-            c.Polygon(ecken);
-        }
-        if (g->ky != 0.0) {
-            Pinsel(c, stift, BuersteStil::Horizontal);
-            c.Polygon(ecken);
-        }
-    }
-    for (auto& g : q.Gruppe) {   // recesses
-        if (g->Polygonart != Polygonarten::Aussparung) continue;
+        ZeichneVordehnungsflaeche(c, Ecken(q, g, false), m->Beton, stift, g.ky, g.kz);
+    };
+    auto aussparung = [&](const TGruppe& g) {
         Farbe stift = platform::clBlack;
         Buerste b{platform::clWhite, BuersteStil::Solid};
-        if (const TMaterial* m = mat(*g)) {
+        if (const TMaterial* m = mat(g)) {
             if (!m->Beton) stift = platform::clBlue;
             if (m->EModul == 0.0) b.stil = BuersteStil::Clear;
         } else {
@@ -116,7 +104,17 @@ void Polygone(Canvas& c, QuerschnittsListen& q)
         }
         Stift(c, stift);
         c.SetzeBuerste(b);
-        c.Polygon(Ecken(q, *g, false));
+        c.Polygon(Ecken(q, g, false));
+    };
+    // From the outside in, as the editor draws them.
+    for (const int i : Zeichenfolge(q)) {
+        const TGruppe& g = q.Gruppe[i];
+        if (g.Polygonart == Polygonarten::Voll) {
+            flaeche(g);
+            schraffur(g);
+        } else if (g.Polygonart == Polygonarten::Aussparung) {
+            aussparung(g);
+        }
     }
     Pinsel(c, platform::clWhite, BuersteStil::Clear);
     for (int i = 0; i < q.Gruppe.Count(); ++i) {   // outlines with their labels
@@ -236,7 +234,9 @@ bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, in
         }
     }
     Schrift(c, platform::clBlack, F);
-    ZeichneAchsenkreuz(c, W - RoundPix(-yMin * s) - oy, RoundPix(-zMin * s) + oz);
+    // The origin: far beyond the picture for a section far from it.
+    ZeichneAchsenkreuz(c, static_cast<long long>(W) - RoundPix(-yMin * s) - oy,
+                       static_cast<long long>(RoundPix(-zMin * s)) + oz);
     Schrift(c, platform::clBlack, F);
     const int hy = platform::TruncPix(1.2 * F) + H;
     ZeichneMasslinie(c, W - oy, hy, ZahlZuTextSprache(3, 1, dy) + " m", false, F, hy, W - RoundPix(dy * s) - oy);

@@ -4,7 +4,6 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Beschriftungsplan.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
@@ -165,35 +164,37 @@ void ZeichneBelastung(Canvas& c)
     Schrift(c, platform::clBlack, false);
 }
 
-void ZeichneDruckzonen(Canvas& c, bool nurInAussparung)
+void ZeichneDruckzonen(Canvas& c)
+{
+    for (auto& g : GruppenListe) ZeichneDruckzone(c, *g);
+}
+
+void ZeichneDruckzone(Canvas& c, TGruppe& g)
 {
     NichtNull(NulllinieY0);
     NichtNull(NulllinieZ0);
+    const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
+    if (m == nullptr || m->EModul == 0.0) return;
     const double q = NulllinieY0 / NulllinieZ0;
     Stift(c, platform::clBlack);
-    for (auto& gp : GruppenListe) {
-        TGruppe& g = *gp;
-        const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
-        if (m == nullptr || m->EModul == 0.0 || (nurInAussparung && !LiegtInAussparung(g))) continue;
-        g.Schliessen();
-        std::vector<Punkt> zone;
-        for (int i = 1; i <= g.AnzahlEcken(); ++i) {
-            const TPkt* p1 = PktListe.Zeiger(g.NrPkt[static_cast<std::size_t>(i)]);
-            const TPkt* p2 = PktListe.Zeiger(g.NrPkt[static_cast<std::size_t>(i) + 1]);
-            if (!p1 || !p2) continue;
-            const double nenner = q * (p2->zReal - p1->zReal) + (p2->yReal - p1->yReal);
-            if (nenner != 0.0) {
-                const double t = (NulllinieY0 - p1->yReal - q * p1->zReal) / nenner;
-                if (t > 0.0 && t < 1.0)
-                    zone.push_back({PixelY(Ansicht, p1->yReal + t * (p2->yReal - p1->yReal)),
-                                    PixelZ(Ansicht, p1->zReal + t * (p2->zReal - p1->zReal))});
-            }
-            if (Dehnung(p2->yReal, p2->zReal) < 0.0) zone.push_back({p2->yPix, p2->zPix});
+    g.Schliessen();
+    std::vector<Punkt> zone;
+    for (int i = 1; i <= g.AnzahlEcken(); ++i) {
+        const TPkt* p1 = PktListe.Zeiger(g.NrPkt[static_cast<std::size_t>(i)]);
+        const TPkt* p2 = PktListe.Zeiger(g.NrPkt[static_cast<std::size_t>(i) + 1]);
+        if (!p1 || !p2) continue;
+        const double nenner = q * (p2->zReal - p1->zReal) + (p2->yReal - p1->yReal);
+        if (nenner != 0.0) {
+            const double t = (NulllinieY0 - p1->yReal - q * p1->zReal) / nenner;
+            if (t > 0.0 && t < 1.0)
+                zone.push_back({PixelY(Ansicht, p1->yReal + t * (p2->yReal - p1->yReal)),
+                                PixelZ(Ansicht, p1->zReal + t * (p2->zReal - p1->zReal))});
         }
-        if (zone.size() < 3) continue;
-        Pinsel(c, m->Beton ? clGrey : clDruckBlau);
-        c.Polygon(zone);
+        if (Dehnung(p2->yReal, p2->zReal) < 0.0) zone.push_back({p2->yPix, p2->zPix});
     }
+    if (zone.size() < 3) return;
+    Pinsel(c, m->Beton ? clGrey : clDruckBlau);
+    c.Polygon(zone);
 }
 
 void ZeichneDehnungslinie(Canvas& c, double wert, double y, double z)

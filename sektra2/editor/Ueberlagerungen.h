@@ -8,6 +8,7 @@
 namespace sektra2 {
 
 struct QuerschnittsListen;
+struct TGruppe;
 
 inline constexpr platform::Farbe clPurple = platform::RGB(128, 0, 128);
 inline constexpr platform::Farbe clDruckBlau = platform::RGB(80, 80, 255);
@@ -17,8 +18,9 @@ inline constexpr platform::Farbe clFastSchwarz = platform::RGB(16, 16, 16);
 // Centroid mark, reference point and the arrows of the current load case; sets
 // BezugspunktY/Z. Without a load case a note instead.
 void ZeichneBelastung(platform::Canvas& c);
-// The compression zones of the polygons (only of those lying in a recess with nurInAussparung).
-void ZeichneDruckzonen(platform::Canvas& c, bool nurInAussparung = false);
+// The compression zone of one polygon, and of every polygon.
+void ZeichneDruckzone(platform::Canvas& c, TGruppe& g);
+void ZeichneDruckzonen(platform::Canvas& c);
 void ZeichneDehnungsverteilung(platform::Canvas& c);
 // The line of strain `wert` (mm/m) through (y, z), parallel to the zero line, across the window.
 void ZeichneDehnungslinie(platform::Canvas& c, double wert, double y, double z);

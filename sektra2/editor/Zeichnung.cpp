@@ -5,10 +5,10 @@
 #include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/editor/Beschriftungsplan.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Ueberlagerungen.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
+#include "sektra2/engine/Polygonschichten.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <string>
 
 namespace sektra2 {
@@ -29,13 +30,16 @@ using platform::Stift;
 
 namespace {
 
+// A pixel held within ±2^30, where a pixel of any canvas lies: a figure of a few hundred pixels
+// about it stays within an int.
+int HaltePixel(long long v) { return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30)); }
+
 // The circle of a bar of radius r about pixel (x, y); its box is summed wide and held where a
 // pixel of any canvas lies.
 void Stabkreis(Canvas& c, int x, int y, int r)
 {
-    auto k = [](long long v) { return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30)); };
     const long long lx = x, ly = y;
-    c.Ellipse(k(lx - r), k(ly - r), k(lx + r + 1), k(ly + r + 1));
+    c.Ellipse(HaltePixel(lx - r), HaltePixel(ly - r), HaltePixel(lx + r + 1), HaltePixel(ly + r + 1));
 }
 
 void StiftFarbe(Canvas& c, Farbe f, int breite = 1)
@@ -73,78 +77,94 @@ void Text(Canvas& c, int x, int y, const std::string& t, Farbe f)
     c.Text(x, y, t);
 }
 
-// Solid polygons (layer 4); those lying in a recess are drawn after the recesses, over them.
-void ZeichneFlaechen(Canvas& c, bool inAussparung)
+// A solid polygon's fill (layer 4).
+void ZeichneFlaeche(Canvas& c, const TGruppe& g)
 {
-    for (auto& g : GruppenListe) {
-        if (g->Polygonart != Polygonarten::Voll || LiegtInAussparung(*g) != inAussparung) continue;
-        Farbe stift = platform::clBlack;
-        Buerste b{clSilver, BuersteStil::Solid};
-        if (const TMaterial* m = MaterialVon(*g)) {
-            if (!m->Beton) {
-                stift = clYellow;
-                b.farbe = platform::RGB(176, 176, 255);
-            }
-            if (m->EModul == 0.0) b.stil = BuersteStil::Clear;
-        } else {
-            b.stil = BuersteStil::Clear;   // no valid material: outline only
+    Farbe stift = platform::clBlack;
+    Buerste b{clSilver, BuersteStil::Solid};
+    if (const TMaterial* m = MaterialVon(g)) {
+        if (!m->Beton) {
+            stift = clYellow;
+            b.farbe = platform::RGB(176, 176, 255);
         }
-        if (g->QueMark) stift = platform::clRed;
-        StiftFarbe(c, stift);
-        c.SetzeBuerste(b);
-        c.Polygon(Ecken(*g, false));
-        Pinsel(c, clSilver);
+        if (m->EModul == 0.0) b.stil = BuersteStil::Clear;
+    } else {
+        b.stil = BuersteStil::Clear;   // no valid material: outline only
     }
+    if (g.QueMark) stift = platform::clRed;
+    StiftFarbe(c, stift);
+    c.SetzeBuerste(b);
+    c.Polygon(Ecken(g, false));
+    Pinsel(c, clSilver);
 }
 
-// Prestrained solid polygons, hatched by their curvatures (layer 7).
-void ZeichneVordehnung(Canvas& c, bool inAussparung)
+// A prestrained solid polygon, hatched by its curvatures (layer 7).
+void ZeichneVordehnung(Canvas& c, const TGruppe& g)
 {
-    for (auto& g : GruppenListe) {
-        if (g->Polygonart != Polygonarten::Voll || (g->ky == 0.0 && g->kz == 0.0) || LiegtInAussparung(*g) != inAussparung) continue;
-        const TMaterial* m = MaterialVon(*g);
-        if (m == nullptr) continue;
-        Farbe stift = m->Beton ? platform::clBlack : clYellow;
-        const Farbe fuellung = m->Beton ? platform::RGB(119, 204, 119) : platform::RGB(112, 112, 255);
-        if (g->QueMark) stift = platform::clRed;
-        StiftFarbe(c, stift);
-        Pinsel(c, fuellung);
-        const auto ecken = Ecken(*g, false);
-        c.Polygon(ecken);
-        // The hatch lines take the pen's colour (in the fill colour they would not show).
-        if (g->kz != 0.0) {
-            Pinsel(c, stift, BuersteStil::Vertikal);
-            c.Polygon(ecken);
-        }
-        if (g->ky != 0.0) {
-            Pinsel(c, stift, BuersteStil::Horizontal);
-            c.Polygon(ecken);
-        }
-        Pinsel(c, clSilver);
-    }
+    if (g.ky == 0.0 && g.kz == 0.0) return;
+    const TMaterial* m = MaterialVon(g);
+    if (m == nullptr) return;
+    Farbe stift = m->Beton ? platform::clBlack : clYellow;
+    if (g.QueMark) stift = platform::clRed;
+    StiftFarbe(c, stift);
+    ZeichneVordehnungsflaeche(c, Ecken(g, false), m->Beton, stift, g.ky, g.kz);
+    Pinsel(c, clSilver);
 }
 
-// Recesses blank what they cover (layer 8).
-void ZeichneAussparungen(Canvas& c)
+// A recess blanks what it covers in the background colour (layer 8).
+void ZeichneAussparung(Canvas& c, const TGruppe& g)
 {
-    for (auto& g : GruppenListe) {
-        if (g->Polygonart != Polygonarten::Aussparung) continue;
-        Farbe stift = platform::clBlack;
-        Buerste b{platform::clWhite, BuersteStil::Solid};
-        if (const TMaterial* m = MaterialVon(*g)) {
-            if (!m->Beton) stift = clYellow;
-            if (m->EModul == 0.0) b.stil = BuersteStil::Clear;
-        } else {
-            b.stil = BuersteStil::Clear;
-        }
-        if (g->QueMark) stift = platform::clRed;
-        StiftFarbe(c, stift);
-        c.SetzeBuerste(b);
-        c.Polygon(Ecken(*g, false));
+    Farbe stift = platform::clBlack;
+    Buerste b{platform::clWhite, BuersteStil::Solid};
+    if (const TMaterial* m = MaterialVon(g)) {
+        if (!m->Beton) stift = clYellow;
+        if (m->EModul == 0.0) b.stil = BuersteStil::Clear;
+    } else {
+        b.stil = BuersteStil::Clear;
     }
+    if (g.QueMark) stift = platform::clRed;
+    StiftFarbe(c, stift);
+    c.SetzeBuerste(b);
+    c.Polygon(Ecken(g, false));
 }
 
 } // namespace
+
+void ZeichneVordehnungsflaeche(Canvas& c, const std::vector<Punkt>& ecken, bool beton, Farbe stift, double ky,
+                               double kz)
+{
+    Pinsel(c, beton ? platform::RGB(119, 204, 119) : platform::RGB(112, 112, 255));
+    c.Polygon(ecken);
+    // The hatch lines take the pen's colour (in the fill colour they would not show).
+    if (kz != 0.0) {
+        Pinsel(c, stift, BuersteStil::Vertikal);
+        c.Polygon(ecken);
+    }
+    if (ky != 0.0) {
+        Pinsel(c, stift, BuersteStil::Horizontal);
+        c.Polygon(ecken);
+    }
+}
+
+std::vector<int> Zeichenfolge(const QuerschnittsListen& q)
+{
+    const Polygonschichten s(q);
+    const int n = q.Gruppe.Count();
+    std::vector<int> folge(static_cast<std::size_t>(n));
+    std::iota(folge.begin(), folge.end(), 0);
+    std::sort(folge.begin(), folge.end(), [&](int a, int b) { return s.Rang(a) < s.Rang(b); });
+    // The ranks descend by area; among polygons of one area (to rounding) the recesses first.
+    std::vector<double> flaeche(folge.size());
+    for (int i = 0; i < n; ++i) flaeche[static_cast<std::size_t>(i)] = std::fabs(EckenWerte(q, q.Gruppe[i]).A);
+    for (auto von = folge.begin(); von != folge.end();) {
+        const double a = flaeche[static_cast<std::size_t>(*von)];
+        auto bis = std::find_if(std::next(von), folge.end(),
+                                [&](int i) { return !(flaeche[static_cast<std::size_t>(i)] >= a * (1.0 - 1e-9)); });
+        std::stable_partition(von, bis, [&](int i) { return q.Gruppe[i].Polygonart == Polygonarten::Aussparung; });
+        von = bis;
+    }
+    return folge;
+}
 
 int StabRadius(double flaeche)
 {
@@ -267,7 +287,8 @@ void ZeichneRaster(Canvas& c)
 
 void ZeichneKoordinatenkreuz(Canvas& c)
 {
-    if (Einstellungen[EditorPos::Koordinatenkreuz] != 0) ZeichneAchsenkreuz(c, Ansicht.UrsprungPixY, -Ansicht.UrsprungPixZ);
+    if (Einstellungen[EditorPos::Koordinatenkreuz] != 0)
+        ZeichneAchsenkreuz(c, Ansicht.UrsprungPixY, -static_cast<long long>(Ansicht.UrsprungPixZ));
 }
 
 void ZeichneQuerschnitt(Canvas& c)
@@ -276,16 +297,20 @@ void ZeichneQuerschnitt(Canvas& c)
     LoescheZeichenflaeche(c);
     Beschriftungen.Leeren();
     BerechneSchwerpunkt();
-    ZeichneFlaechen(c, false);
     // A stale interactive strain state is computed after the change, never inside the paint.
     const bool interaktivVeraltet = DehnungInteraktiv && !ErgebnisAktuell;
-    if (ErgebnisVorhanden) ZeichneDruckzonen(c);
-    ZeichneVordehnung(c, false);
-    // A recess blanks the concrete it cuts; the profile that fills it stays above it.
-    ZeichneAussparungen(c);
-    ZeichneFlaechen(c, true);
-    if (ErgebnisVorhanden) ZeichneDruckzonen(c, true);
-    ZeichneVordehnung(c, true);
+    // From the outside in: a recess blanks what it is cut from, a polygon refilling it stays
+    // above it, and a recess in that refill shows again.
+    for (const int i : Zeichenfolge(EditorQuerschnitt)) {
+        TGruppe& g = GruppenListe[i];
+        if (g.Polygonart == Polygonarten::Voll) {
+            ZeichneFlaeche(c, g);
+            if (ErgebnisVorhanden) ZeichneDruckzone(c, g);
+            ZeichneVordehnung(c, g);
+        } else if (g.Polygonart == Polygonarten::Aussparung) {
+            ZeichneAussparung(c, g);
+        }
+    }
     for (auto& g : GruppenListe) ZeichnePolygonUmriss(c, *g);
     StiftFarbe(c, platform::clBlack);
     Pinsel(c, platform::clBlack);
@@ -365,8 +390,9 @@ void ZeichneAchsenpfeile(Canvas& c, int x, int y, Farbe farbe)
     Text(c, x + 7, y - 60, "y", farbe);
 }
 
-void ZeichneAchsenkreuz(Canvas& c, int x, int y)
+void ZeichneAchsenkreuz(Canvas& c, long long ursprungX, long long ursprungY)
 {
+    const int x = HaltePixel(ursprungX), y = HaltePixel(ursprungY);
     StiftFarbe(c, platform::clBlue);
     Pinsel(c, platform::clBlue);
     c.Linie(x, y + 50, x, y);

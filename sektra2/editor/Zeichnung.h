@@ -3,9 +3,13 @@
 #include "platform/core/Canvas.h"
 #include "sektra2/engine/TGruppe.h"
 
+#include <vector>
+
 // The drawing of the edited section on any canvas, and the primitives the library's windows
 // share. The editor's canvas is the drawing area of size Ansicht.ZeichenBreite × ZeichenHoehe.
 namespace sektra2 {
+
+struct QuerschnittsListen;
 
 inline constexpr platform::Farbe clSilver = platform::RGB(192, 192, 192);
 inline constexpr platform::Farbe clGrey = platform::RGB(128, 128, 128);
@@ -18,8 +22,18 @@ inline constexpr int MaxStabRadius = 1 << 24;
 // MaxStabRadius).
 int StabRadius(double flaeche);
 
-// The whole picture: background, polygons, recesses, outlines, bars, points, selection marks,
-// grid and axis figure. Orients the polygons and computes the centroid first.
+// A prestrained polygon with the current pen: filled green (concrete) or blue, hatched in the
+// pen's colour stift vertically for a curvature k.z, horizontally for k.y.
+void ZeichneVordehnungsflaeche(platform::Canvas& c, const std::vector<platform::Punkt>& ecken, bool beton,
+                               platform::Farbe stift, double ky, double kz);
+// The order in which the polygons of q are painted: by their layers' rank from the outside in
+// (Polygonschichten::Rang), a recess before a solid polygon of its area, so that what refills a
+// recess is painted over it and a recess in the refill over that.
+std::vector<int> Zeichenfolge(const QuerschnittsListen& q);
+
+// The whole picture: background, polygons from the outside in (the recesses in the background
+// colour), outlines, bars, points, selection marks, grid and axis figure. Orients the polygons and
+// computes the centroid first.
 void ZeichneQuerschnitt(platform::Canvas& c);
 // One point of PktListe with its circle, cross, prestrain marks and labels.
 void ZeichnePunkt(platform::Canvas& c, int index);
@@ -39,8 +53,9 @@ void ZeichneKreuz(platform::Canvas& c, int x, int y);
 void ZeichneRahmen(platform::Canvas& c, int breite, int hoehe, bool gefuellt);
 // x/y axis arrows in the colour.
 void ZeichneAchsenpfeile(platform::Canvas& c, int x, int y, platform::Farbe farbe);
-// Y/Z axis figure in blue.
-void ZeichneAchsenkreuz(platform::Canvas& c, int x, int y);
+// Y/Z axis figure in blue about pixel (x, y); an origin beyond any canvas (as of a section far from
+// it, zoomed in) is held at ±2^30 pixels, so that the figure's pixels stay within an int.
+void ZeichneAchsenkreuz(platform::Canvas& c, long long x, long long y);
 // Dimension lines with ticks and the length in metres.
 void ZeichneBemassungH(platform::Canvas& c, int x1, int y1, int seite, platform::Farbe farbe, double laenge, int y2,
                        int x2);

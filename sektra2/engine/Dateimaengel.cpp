@@ -189,6 +189,12 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
     Punktmaengel(q, z, MaxDateiKoordinate, true);
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const std::string nr = std::to_string(i + 1);
+        // The integrators would take any other kind as solid, the layers as a recess.
+        if (const int art = q.Gruppe[i].Polygonart; art != Polygonarten::Voll && art != Polygonarten::Aussparung) {
+            const std::string a = std::to_string(art);
+            z.Zeile("Polygon Nr. " + nr + ": Polygonart = " + a + " ist weder 1 (Querschnitt) noch 0 (Aussparung)",
+                    "Polygon No. " + nr + ": polygon kind = " + a + " is neither 1 (cross-section) nor 0 (recess)");
+        }
         z.Vordehnung("Polygon Nr. " + nr, "Polygon No. " + nr, q.Gruppe[i]);
     }
     // A group that holds no point carries nothing, and no dialog reaches it.

@@ -44,8 +44,8 @@ std::string Baustoffmaengel(const QuerschnittsListen& q);
 
 // One line per value of the geometry that is no finite number or lies beyond its bound: the
 // coordinates of every polygon corner and every point of a reinforcement group, the area of every
-// such point, the prestrain plane of every polygon and of every group that holds a point; empty
-// when there is none.
+// such point, the prestrain plane of every polygon and of every group that holds a point; and per
+// polygon of a kind neither solid nor recess; empty when there is none.
 std::string Geometriemaengel(const QuerschnittsListen& q);
 // "Stab (Punkt Nr. i): Fläche = a cm² ist nicht größer als 0 und …" in the given language: the
 // words for a negative area that is no recess, lying where loch says (in a polygon: its group of

@@ -429,7 +429,7 @@ TEST_F(Modellstuetze, KreisMitFlaechengleichem32Eck)
 // smaller side of the core, in the circle (the core a 32-gon with the same corners) while d.i ≤
 // d.a − 2·d.bü. Both buttons refuse a larger one before anything is built, and a section built
 // from it all the same holds a recess beyond its polygon. A circle's recess as wide as its core
-// takes the core off wholly: the check of the section built refuses it.
+// would take the core off wholly: neither is built.
 TEST_F(Modellstuetze, AussparungNurImKern)
 {
     constexpr double pi = std::numbers::pi;
@@ -445,24 +445,24 @@ TEST_F(Modellstuetze, AussparungNurImKern)
         std::string dbu, di;
         bool angenommen;
         bool maengel;   // refused: the section built all the same holds a recess beyond its polygon
-        bool kernWeg;   // accepted: the recess takes off the core wholly
+        int aussparungen = 1;  // accepted: the recess polygons built (none where the recess is the core)
     };
     const MSVForm R = MSVForm::Rechteck, K = MSVForm::Kreis;
     // The rectangle 0.30 × 0.40, the circle d.a = 0.40.
     const Fall faelle[] = {
-        {"Rechteck an der Grenze", R, "0", zahl(0.30 / k), true, false, false},
-        {"Rechteck an der angezeigten Grenze", R, "0", "0,29903", true, false, false},
-        {"Rechteck knapp darueber", R, "0", zahl(0.30 / k * (1 + 1e-6)), false, false, false},
-        {"Rechteck so breit wie der Kern", R, "0", "0,30", false, true, false},
-        {"Rechteck mit Rand an der Grenze", R, "0,03", zahl(0.24 / k), true, false, false},
-        {"Rechteck bis in den Rand", R, "0,03", "0,26", false, true, false},
-        {"Rechteck breiter als der Querschnitt", R, "0", "0,35", false, true, false},
-        {"Rechteck negatives d.i", R, "0,03", "-0,1", true, false, false},
-        {"Kreis unter der Grenze", K, "0,03", "0,3399", true, false, false},
-        {"Kreis an der Grenze", K, "0,03", "0,34", true, false, true},
-        {"Kreis knapp darueber", K, "0,03", zahl(0.34 * (1 + 1e-6)), false, false, false},
-        {"Kreis breiter als der Kern", K, "0,03", "0,36", false, false, false},
-        {"Kreis ohne Rand so breit wie der Kreis", K, "0", "0,4", true, false, true},
+        {"Rechteck an der Grenze", R, "0", zahl(0.30 / k), true, false},
+        {"Rechteck an der angezeigten Grenze", R, "0", "0,29903", true, false},
+        {"Rechteck knapp darueber", R, "0", zahl(0.30 / k * (1 + 1e-6)), false, false},
+        {"Rechteck so breit wie der Kern", R, "0", "0,30", false, true},
+        {"Rechteck mit Rand an der Grenze", R, "0,03", zahl(0.24 / k), true, false},
+        {"Rechteck bis in den Rand", R, "0,03", "0,26", false, true},
+        {"Rechteck breiter als der Querschnitt", R, "0", "0,35", false, true},
+        {"Rechteck negatives d.i", R, "0,03", "-0,1", true, false},
+        {"Kreis an der Grenze", K, "0,03", "0,34", true, false, 0},
+        {"Kreis unter der Grenze", K, "0,03", "0,3399", true, false},
+        {"Kreis knapp darueber", K, "0,03", zahl(0.34 * (1 + 1e-6)), false, false},
+        {"Kreis breiter als der Kern", K, "0,03", "0,36", false, false},
+        {"Kreis ohne Rand so breit wie der Kreis", K, "0", "0,4", true, false, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -484,12 +484,11 @@ TEST_F(Modellstuetze, AussparungNurImKern)
             EXPECT_TRUE(dialoge.Protokoll().empty());
             int aussparungen = 0;
             for (const auto& g : GruppenListe) aussparungen += g->Polygonart == Polygonarten::Aussparung ? 1 : 0;
-            EXPECT_EQ(aussparungen, 1);
-            EXPECT_EQ(Aussparungsmaengel(EditorQuerschnitt),
-                      f.kernWeg ? "   Polygon Nr. 1 (" + BaustoffListe[0].Name +
-                                      ") wird vom Aussparungspolygon Nr. 2 seines Baustoffs und seiner Vordehnung ganz "
-                                      "abgezogen: von ihm bleibt kein Baustoff.\r\n"
-                                : "");
+            EXPECT_EQ(aussparungen, f.aussparungen);
+            // Where the recess is the core, neither is built: the border alone (with d.bü), no
+            // solid polygon wholly taken off.
+            EXPECT_EQ(GruppenListe.Count(), f.aussparungen == 1 ? (f.dbu == "0" ? 2 : 3) : (f.dbu == "0" ? 0 : 1));
+            EXPECT_EQ(Rechenmaengel(EditorQuerschnitt), "");
             continue;
         }
         EXPECT_FALSE(BemesseStuetze(e, tab, r).Ausgefuehrt);
@@ -504,7 +503,7 @@ TEST_F(Modellstuetze, AussparungNurImKern)
         EXPECT_NE(Aussparungsmaengel(EditorQuerschnitt).find("liegt nicht ganz in Polygonen"), std::string::npos);
     }
     // Rounding of the typed values at the bound: 0,24 / 2 − 0,02 falls below 0,2 / 2; the recess
-    // takes off the core wholly all the same.
+    // is the core all the same.
     ModellstuetzenEingabe e = Quadrat();
     e.Form = MSVForm::Kreis;
     e.DA = "0,24";
@@ -514,8 +513,14 @@ TEST_F(Modellstuetze, AussparungNurImKern)
     ASSERT_GT(0.2 / 2, 0.24 / 2 - 0.02);
     ModellstuetzenErgebnis r;
     ASSERT_TRUE(QuerschnittUndLastfall(e, tab, r));
+    // The recess is the core (to rounding): the border alone.
+    ASSERT_EQ(GruppenListe.Count(), 1);
+    EXPECT_EQ(GruppenListe[0].MatNr, 2);
+    EXPECT_EQ(Rechenmaengel(EditorQuerschnitt), "");
+    e.DI = "0,19";
+    ASSERT_TRUE(QuerschnittUndLastfall(e, tab, r));
     EXPECT_EQ(GruppenListe.Count(), 3);   // core, recess, border
-    EXPECT_NE(Aussparungsmaengel(EditorQuerschnitt).find(") wird vom Aussparungspolygon Nr. 2 "), std::string::npos);
+    EXPECT_EQ(Rechenmaengel(EditorQuerschnitt), "");
 
     // The messages name the fields and the bound (cut down to 0.01 mm), in either language; with
     // too few bars both refusals stand in one box.

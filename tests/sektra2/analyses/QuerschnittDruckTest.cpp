@@ -120,6 +120,18 @@ TEST_F(QuerschnittsbildDruck, BildOhneErgebnis)
     EXPECT_TRUE(nText);
 }
 
+// Fill colours of the four-cornered polygons in drawing order.
+std::vector<platform::Farbe> ViereckFuellungen(const platform::RecordingCanvas& c)
+{
+    std::vector<platform::Farbe> f;
+    platform::Buerste b{};
+    for (const auto& x : c.Befehle()) {
+        if (x.art == Art::Buerste) b = x.buerste;
+        if (x.art == Art::Polygon && x.z.size() == 8) f.push_back(b.farbe);
+    }
+    return f;
+}
+
 // A steel profile filling a recess prints above the recess, as the screen shows it, not under
 // its white.
 TEST_F(QuerschnittsbildDruck, ProfilInDerAussparungUeberIhremWeiss)
@@ -134,15 +146,29 @@ TEST_F(QuerschnittsbildDruck, ProfilInDerAussparungUeberIhremWeiss)
     platform::RecordingCanvas c;
     DruckLayout l = Koerper();
     DruckeQuerschnittsbild(c, l, nullptr);
-    // Fill colours of the four-cornered polygons in drawing order.
-    std::vector<platform::Farbe> fuellungen;
-    platform::Buerste b{};
-    for (const auto& x : c.Befehle()) {
-        if (x.art == Art::Buerste) b = x.buerste;
-        if (x.art == Art::Polygon && x.z.size() == 8) fuellungen.push_back(b.farbe);
-    }
+    const std::vector<platform::Farbe> fuellungen = ViereckFuellungen(c);
     const platform::Farbe silber = platform::RGB(192, 192, 192), weiss = platform::clWhite;
     EXPECT_EQ(fuellungen, (std::vector<platform::Farbe>{silber, weiss, silber})) << c.Protokoll();
+}
+
+// A core refilled with another concrete and a duct in the refill print from the outside in: the
+// duct's white above the refill.
+TEST_F(QuerschnittsbildDruck, KanalInDerKernfuellungUeberIhr)
+{
+    TMaterial& c50 = BaustoffListe.Add();
+    c50.EModul = 37000000;
+    auto quadrat = [](double h, int mat, int querschnitt) {
+        Polygon({Punkt(-h, -h), Punkt(h, -h), Punkt(h, h), Punkt(-h, h)}, mat, querschnitt);
+    };
+    quadrat(0.03, 1, 0);   // the duct, entered first
+    quadrat(0.1, 1, 1);
+    quadrat(0.1, 0, 0);
+    platform::RecordingCanvas c;
+    DruckLayout l = Koerper();
+    DruckeQuerschnittsbild(c, l, nullptr);
+    const std::vector<platform::Farbe> fuellungen = ViereckFuellungen(c);
+    const platform::Farbe silber = platform::RGB(192, 192, 192), weiss = platform::clWhite;
+    EXPECT_EQ(fuellungen, (std::vector<platform::Farbe>{silber, weiss, silber, weiss})) << c.Protokoll();
 }
 
 TEST_F(QuerschnittsbildDruck, DehnungslinienNurMitKruemmungUmY)

@@ -178,6 +178,39 @@ TEST_F(QuerschnittswerteTest, OhneMaterialOderModulNullKeineWerte)
     EXPECT_EQ(dialoge.Protokoll()[1].text, "Berechnung nicht möglich, E-Modul des gewählten Materials ist Null!");
 }
 
+// A ring whose outline was changed to another concrete than its recess: the recess finds no
+// concrete of its own to take off, and the values are refused with the check's words as every
+// analysis refuses them; the ring of one concrete has the area of its outline less its recess.
+TEST_F(QuerschnittswerteTest, RingDenDiePruefungAblehntHatKeineWerte)
+{
+    for (const bool anderer : {false, true}) {
+        SCOPED_TRACE(anderer);
+        BaustoffListe.Clear();
+        GruppenListe.Clear();
+        PktListe.Clear();
+        dialoge.Leeren();
+        const int c30 = Material(30000.0, true), c45 = Material(36000.0, true);
+        Rechteck(-0.2, -0.2, 0.2, 0.2, anderer ? c45 : c30);
+        Rechteck(-0.1, -0.1, 0.1, 0.1, c30, false);
+        Querschnittswerte w;
+        for (const int art : {QSWerteArt::Geometrisch, QSWerteArt::PolygoneNachEModul}) {
+            w.A = 7.0;
+            EXPECT_EQ(BerechneQuerschnittswerte({art, 0, c30}, w), !anderer) << art;
+            EXPECT_NEAR(w.A, anderer ? 7.0 : 0.12, 1e-12) << art;
+        }
+        if (!anderer) {
+            EXPECT_TRUE(dialoge.Protokoll().empty());
+            continue;
+        }
+        ASSERT_EQ(dialoge.Protokoll().size(), 2U);
+        for (const auto& d : dialoge.Protokoll()) {
+            EXPECT_EQ(d.typ, platform::MsgTyp::Fehler);
+            EXPECT_NE(d.text.find("Der bearbeitete Querschnitt"), std::string::npos) << d.text;
+            EXPECT_NE(d.text.find("Aussparungspolygon Nr. 2"), std::string::npos) << d.text;
+        }
+    }
+}
+
 TEST_F(QuerschnittswerteTest, KopiertextGolden)
 {
     const int beton = Material(30000.0, true);

@@ -102,13 +102,9 @@ TEST_F(GeometrieT, ProfilImBetonOhneAussparungZaehltDenBetonDoppelt)
     auto w = GeometrieWarnungen();
     ASSERT_EQ(w.size(), 1u) << Alle();
     EXPECT_EQ(w[0], "Polygon Nr. 2 liegt ohne Aussparung im Betonpolygon Nr. 1; der Beton wird dort doppelt gerechnet.");
-    EXPECT_FALSE(LiegtInAussparung(GruppenListe[1]));
-    // With the recess the warning goes and the profile lies in it.
+    // With the recess the warning goes.
     Rechteck(-0.05, -0.1, 0.05, 0.1, beton, 0);
     EXPECT_TRUE(GeometrieWarnungen().empty()) << Alle();
-    EXPECT_TRUE(LiegtInAussparung(GruppenListe[1]));
-    EXPECT_FALSE(LiegtInAussparung(GruppenListe[0]));
-    EXPECT_FALSE(LiegtInAussparung(GruppenListe[2]));
 }
 
 // Two concrete polygons whose areas overlap in part count the overlap twice; touching ones and a
@@ -147,6 +143,66 @@ TEST_F(GeometrieT, TeilweiseUeberlappenderBetonWirdGenannt)
     Rechteck(0.25, 0.25, 0.5, 0.5, beton);
     EXPECT_EQ(GeometrieWarnungen(), std::vector<std::string>{"Polygon No. 4 overlaps concrete polygon No. 1; the concrete is counted twice there."});
     SpracheEnglisch = false;
+}
+
+// Whether concrete lies under a polygon of another material is the layers' answer, whatever
+// lies at its centroid: a steel tube (a solid steel square and its steel recess) in a concrete
+// square 0.4 × 0.6 is named unless a concrete recess takes the concrete off under its wall.
+TEST_F(GeometrieT, BetonUnterEinemAnderenBaustoffNachDenSchichten)
+{
+    struct Teil {
+        double y0, z0, y1, z1;
+        bool stahl;
+        int art = 1;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Teil> teile;   // after the concrete square, polygon 1
+        std::vector<std::string> warnungen;
+    };
+    const std::string doppelt = " liegt ohne Aussparung im Betonpolygon Nr. 1; der Beton wird dort doppelt gerechnet.";
+    const Fall faelle[] = {
+        {"Rohr ohne Aussparung",
+         {{-0.1, -0.1, 0.1, 0.1, true}, {-0.08, -0.08, 0.08, 0.08, true, 0}},
+         {"Polygon Nr. 2" + doppelt}},
+        {"Rohr in seiner Aussparung",
+         {{-0.1, -0.1, 0.1, 0.1, false, 0}, {-0.1, -0.1, 0.1, 0.1, true}, {-0.08, -0.08, 0.08, 0.08, true, 0}},
+         {}},
+        // The concrete's recess only in the tube's hole: concrete under its wall.
+        {"Aussparung nur im Loch des Rohrs",
+         {{-0.08, -0.08, 0.08, 0.08, false, 0}, {-0.1, -0.1, 0.1, 0.1, true}, {-0.08, -0.08, 0.08, 0.08, true, 0}},
+         {"Polygon Nr. 3" + doppelt}},
+        // A steel strip across the concrete, its corners outside it, in a recess only at one end.
+        {"Streifen quer", {{-0.3, 0.1, 0.3, 0.15, true}}, {"Polygon Nr. 2" + doppelt}},
+        {"Streifen quer in einer Aussparung",
+         {{-0.2, 0.1, 0.2, 0.15, false, 0}, {-0.3, 0.1, 0.3, 0.15, true}},
+         {}},
+        {"Streifen quer halb in einer Aussparung",
+         {{-0.2, 0.1, 0.0, 0.15, false, 0}, {-0.3, 0.1, 0.3, 0.15, true}},
+         {"Polygon Nr. 3" + doppelt}},
+        // A core refilled with concrete, a duct in the refill and a steel tube in the duct.
+        {"Kern gefuellt, Rohr im Kanal",
+         {{-0.15, -0.15, 0.15, 0.15, false, 0},
+          {-0.15, -0.15, 0.15, 0.15, false},
+          {-0.05, -0.05, 0.05, 0.05, false, 0},
+          {-0.05, -0.05, 0.05, 0.05, true},
+          {-0.03, -0.03, 0.03, 0.03, true, 0}},
+         {}},
+        {"Kern gefuellt, Rohr ohne Kanal",
+         {{-0.15, -0.15, 0.15, 0.15, false, 0},
+          {-0.15, -0.15, 0.15, 0.15, false},
+          {-0.05, -0.05, 0.05, 0.05, true},
+          {-0.03, -0.03, 0.03, 0.03, true, 0}},
+         {"Polygon Nr. 4 liegt ohne Aussparung im Betonpolygon Nr. 3; der Beton wird dort doppelt gerechnet."}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        GruppenListe.Clear();
+        PktListe.Clear();
+        Rechteck(-0.2, -0.3, 0.2, 0.3, beton);
+        for (const Teil& t : f.teile) Rechteck(t.y0, t.z0, t.y1, t.z1, t.stahl ? stahl : beton, t.art);
+        EXPECT_EQ(GeometrieWarnungen(), f.warnungen) << Alle();
+    }
 }
 
 TEST_F(GeometrieT, AussparungLiegtUnterDemProfilDasSieFuellt)

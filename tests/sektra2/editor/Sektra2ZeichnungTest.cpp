@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -65,11 +66,12 @@ TEST_F(ZeichnungT, VordehnungSchraffiertNachKruemmungen)
     Massstab();
     ZeichneQuerschnitt(c);
     const auto buersten = PolygonBuersten();
-    // Two plain polygons, the prestrained one again filled green and hatched both ways.
+    // Each polygon in turn, the prestrained one again filled green and hatched both ways.
     ASSERT_EQ(buersten.size(), 5u);
-    EXPECT_EQ(buersten[2].farbe, platform::RGB(119, 204, 119));
-    EXPECT_EQ(buersten[3].stil, platform::BuersteStil::Vertikal);
-    EXPECT_EQ(buersten[4].stil, platform::BuersteStil::Horizontal);
+    EXPECT_EQ(buersten[1].farbe, platform::RGB(119, 204, 119));
+    EXPECT_EQ(buersten[2].stil, platform::BuersteStil::Vertikal);
+    EXPECT_EQ(buersten[3].stil, platform::BuersteStil::Horizontal);
+    EXPECT_EQ(buersten[4].farbe, clSilver);
     bool gruen = false;
     platform::Stift stift;
     for (const auto& z : c.Befehle()) {
@@ -77,6 +79,58 @@ TEST_F(ZeichnungT, VordehnungSchraffiertNachKruemmungen)
         if (z.art == Art::Polylinie && stift.farbe == platform::clGreen && stift.breite == 2) gruen = true;
     }
     EXPECT_TRUE(gruen);
+}
+
+// A core refilled with another concrete, a duct in it: the polygons are painted from the outside
+// in, the duct's blank after the refill's fill, whatever the order of the list.
+TEST_F(ZeichnungT, AussparungInDerFuellungAussparungWirdGezeigt)
+{
+    const int c30 = Material(30000.0, true), c50 = Material(37000.0, true);
+    struct Teil {
+        double h;  // half width (m) of the square about the origin
+        int mat, art;
+    };
+    // The outline, its core, the refill, the duct.
+    const Teil teile[] = {{0.3, c30, 1}, {0.15, c30, 0}, {0.15, c50, 1}, {0.05, c50, 0}};
+    for (const std::vector<int>& reihe : {std::vector<int>{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 3, 0, 1}}) {
+        GruppenListe.Clear();
+        PktListe.Clear();
+        std::vector<std::vector<int>> pixel(4);
+        for (const int t : reihe) {
+            const double h = teile[t].h;
+            const int a = Punkt(-h, -h), b = Punkt(h, -h), d = Punkt(h, h), e = Punkt(-h, h);
+            if (teile[t].art == 1) Polygon({a, b, d, e}, teile[t].mat, 1);
+            else Polygon({a, e, d, b}, teile[t].mat, 0);
+        }
+        Massstab();
+        c.Leeren();
+        ZeichneQuerschnitt(c);
+        for (int i = 0; i < 4; ++i) {
+            const TGruppe& g = GruppenListe[i];
+            auto& z = pixel[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])];
+            for (int k = 1; k <= g.AnzahlEcken(); ++k) {
+                const TPkt& p = PktListe[g.NrPkt[static_cast<std::size_t>(k)]];
+                z.insert(z.end(), {p.yPix, p.zPix});
+            }
+        }
+        // Where each part's solid fill stands among the polygon calls, in their order.
+        std::vector<std::size_t> wann(4, SIZE_MAX);
+        std::size_t nr = 0;
+        platform::Buerste b;
+        for (const auto& z : c.Befehle()) {
+            if (z.art == Art::Buerste) b = z.buerste;
+            if (z.art != Art::Polygon) continue;
+            for (std::size_t t = 0; t < 4; ++t)
+                if (z.z == pixel[t] && b.stil == platform::BuersteStil::Solid &&
+                    b.farbe == (teile[t].art == 1 ? clSilver : platform::clWhite))
+                    wann[t] = nr;
+            ++nr;
+        }
+        for (std::size_t t = 0; t < 4; ++t) ASSERT_NE(wann[t], SIZE_MAX) << t << "\n" << c.Protokoll();
+        EXPECT_LT(wann[0], wann[1]);
+        EXPECT_LT(wann[1], wann[2]) << "the refill over the core";
+        EXPECT_LT(wann[2], wann[3]) << "the duct over the refill";
+    }
 }
 
 TEST_F(ZeichnungT, StabRadiusMindestensZweiPixel)
@@ -156,6 +210,34 @@ TEST_F(ZeichnungT, RasterEinesQuerschnittsOhneEndlichenBereich)
     const auto pixel = std::count_if(c.Befehle().begin(), c.Befehle().end(),
                                      [](const Zeichenbefehl& z) { return z.art == Art::Pixel; });
     EXPECT_EQ(pixel, 0);
+}
+
+// A section 1e6 m from the origin (as far as a file may lie), zoomed in until the origin's pixel
+// lies beyond an int: the axis figure stands at the held origin, ±2^30 pixels on the origin's side,
+// every coordinate within its 65 pixels (none wrapped round).
+TEST_F(ZeichnungT, AchsenkreuzEinesFernenQuerschnitts)
+{
+    for (const double lage : {1e6, -1e6}) {
+        SCOPED_TRACE(lage);
+        GruppenListe.Clear();
+        PktListe.Clear();
+        const int beton = Material(30000.0, true);
+        const int a = Punkt(lage, lage), b = Punkt(lage + 0.3, lage), d = Punkt(lage + 0.3, lage + 0.5);
+        Polygon({a, b, d}, beton, 1);
+        ZoomAlles(800, 600);
+        for (int i = 0; i < 2; ++i) ZoomFaktor(0.1);
+        ASSERT_EQ(Ansicht.UrsprungPixY, lage > 0.0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
+        Einstellungen[EditorPos::Koordinatenkreuz] = 1;
+        c.Leeren();
+        ZeichneKoordinatenkreuz(c);
+        // The origin lies left of and below a far section of positive coordinates.
+        const int x = lage > 0.0 ? 1 << 30 : -(1 << 30), y = -x;
+        int werte = 0;
+        for (const auto& z : c.Befehle())
+            for (std::size_t k = 0; k < z.z.size(); ++k, ++werte)
+                EXPECT_LE(std::abs(static_cast<long long>(z.z[k]) - (k % 2 == 0 ? x : y)), 65) << c.Protokoll();
+        EXPECT_GT(werte, 10);
+    }
 }
 
 // The grid of a view set by hand: points whose number or pixel lies beyond the integers are left

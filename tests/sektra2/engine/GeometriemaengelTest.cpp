@@ -178,6 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
              "Polygon Nr. 1: Vorkrümmung k.y = -1001 mm/m/m liegt nicht zwischen -1000 und 1000 mm/m/m"}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// A polygon kind other than solid or recess is named with its polygon and value; the two kinds
+// themselves are not.
+TEST(GeometriemaengelPolygonart, WederVollNochAussparung)
+{
+    for (const int art : {7, 2, -1, sektra2::Polygonarten::Voll, sektra2::Polygonarten::Aussparung}) {
+        QuerschnittsListen q;
+        iterquer::Baue30x50(q);
+        testquer::Rechteck(q, 0, -0.05, -0.1, 0.05, 0.1, false);
+        q.Gruppe[1].Polygonart = art;
+        const std::string a = std::to_string(art);
+        const bool fremd = art != sektra2::Polygonarten::Voll && art != sektra2::Polygonarten::Aussparung;
+        sektra2::SpracheEnglisch = false;
+        const std::string de = sektra2::Geometriemaengel(q);
+        EXPECT_EQ(de, fremd ? "   Polygon Nr. 2: Polygonart = " + a + " ist weder 1 (Querschnitt) noch 0 (Aussparung).\r\n" : "");
+        EXPECT_NE(sektra2::Rechenmaengel(q).find(de), std::string::npos);
+        sektra2::SpracheEnglisch = true;
+        EXPECT_EQ(sektra2::Geometriemaengel(q),
+                  fremd ? "   Polygon No. 2: polygon kind = " + a + " is neither 1 (cross-section) nor 0 (recess).\r\n" : "");
+        sektra2::SpracheEnglisch = false;
+    }
+}
+
 // The English lines of a negative bar area.
 TEST(GeometriemaengelEnglisch, StabflaecheNegativ)
 {

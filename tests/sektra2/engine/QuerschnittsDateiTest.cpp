@@ -3,6 +3,7 @@
 #include "platform/core/LeserLE.h"
 #include "platform/core/SchreiberLE.h"
 #include "sektra2/engine/Baustoffbibliothek.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,24 @@ TEST(QuerschnittsDateiFormat, SchreibenLesenSchreibenIstBytegleich)
 }
 
 // Byte sizes of the records as the format lays them out.
+// A polygon kind neither solid nor recess reads as the file holds it (the reader refuses what it
+// cannot hold, not what cannot be calculated) and the check of the file names it.
+TEST(QuerschnittsDateiFormat, FremdePolygonartGelesenUndVonDerPruefungGenannt)
+{
+    Inhalt a;
+    testdatei::FuelleBeispiel(a);
+    a.Listen.Gruppe[0].Polygonart = 7;
+    const auto bytes = SchreibeQuerschnitt(a.Ziel());
+    Inhalt b;
+    const auto befund = LiesQuerschnitt(Span(bytes), b.Ziel());
+    ASSERT_EQ(befund.Status, LeseStatus::Ok) << befund.Fehler.Deutsch;
+    EXPECT_EQ(b.Listen.Gruppe[0].Polygonart, 7);
+    const std::string zeilen = Rechenmaengel(b.Listen);
+    EXPECT_NE(zeilen.find("Polygon Nr. 1: Polygonart = 7 ist weder 1 (Querschnitt) noch 0 (Aussparung)."),
+              std::string::npos)
+        << zeilen;
+}
+
 TEST(QuerschnittsDateiFormat, SatzGroessen)
 {
     const auto groesse = [](auto schreibe) {

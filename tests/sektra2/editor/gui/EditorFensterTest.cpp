@@ -297,6 +297,25 @@ TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)
     EXPECT_EQ(Systemtitel, "Brücke West");
 }
 
+// The editor's section fitted into 600 × 400 pixels and drawn on the screen's canvas without point
+// crosses and grid, saved among the build's pictures as name.
+QImage ZeichneInBild(const char* name)
+{
+    Einstellungen[EditorPos::Punktkreuze] = 0;
+    Einstellungen[EditorPos::RasterSichtbar] = 0;
+    QImage bild(600, 400, QImage::Format_RGB32);
+    bild.fill(Qt::gray);
+    ZoomAlles(600, 400);
+    {
+        QPainter p(&bild);
+        platform::QtCanvas c(p);
+        ZeichneQuerschnitt(c);
+    }
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/" + name));
+    return bild;
+}
+
 // Rectangle 0.4 × 0.6 m of concrete with a recess and a steel bar, saved, opened and drawn.
 TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
 {
@@ -341,19 +360,7 @@ TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
     ASSERT_EQ(PktListe.Count(), 9);
     ASSERT_EQ(GruppenListe.Count(), 2);
     GruppenListe[0].QueMark = true;
-    Einstellungen[EditorPos::Punktkreuze] = 0;
-    Einstellungen[EditorPos::RasterSichtbar] = 0;
-
-    QImage bild(600, 400, QImage::Format_RGB32);
-    bild.fill(Qt::gray);
-    ZoomAlles(600, 400);
-    {
-        QPainter p(&bild);
-        platform::QtCanvas c(p);
-        ZeichneQuerschnitt(c);
-    }
-    QDir().mkpath(ARTEFAKTE);
-    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/sektra2_querschnitt.png"));
+    const QImage bild = ZeichneInBild("sektra2_querschnitt.png");
 
     auto farbe = [&](int x, int y) { return bild.pixel(x, y) & 0xFFFFFF; };
     const TPkt& s = PktListe[stab];
@@ -365,6 +372,45 @@ TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
     bool rot = false;
     for (int dx = -1; dx <= 1; ++dx) rot = rot || farbe(x + dx, y) == 0xFF0000u;
     EXPECT_TRUE(rot) << "selected outline";
+}
+
+// A concrete core refilled with another concrete and a duct in the refill, drawn on the screen's
+// canvas: the duct shows blank inside the refill, the refill inside the outline.
+TEST_F(EditorFensterT, KanalInDerKernfuellungGezeichnet)
+{
+    ErzeugeFenster();
+    for (const char* name : {"C30/37", "C50/60"}) {
+        TMaterial& m = BaustoffListe.Add();
+        m.Name = name;
+        m.Typ = 1;
+        m.EModul = 30000;
+        m.Beton = true;
+    }
+    // The outline and its core of C30/37, the refill and its duct of C50/60, inside first.
+    auto quadrat = [](double h, int mat, int art) {
+        TGruppe& g = GruppenListe.Add();
+        g.MatNr = mat;
+        g.Polygonart = art;
+        const double y[] = {h, -h, -h, h}, z[] = {h, h, -h, -h};
+        for (int k = 0; k < 4; ++k) {
+            TPkt& p = PktListe.Add();
+            p.yReal = y[k];
+            p.zReal = z[k];
+            g.NrPkt[static_cast<std::size_t>(k) + 1] = PktListe.Count() - 1;
+        }
+        g.NrPkt[0] = 4;
+        g.Schliessen();
+    };
+    quadrat(0.06, 1, Polygonarten::Aussparung);
+    quadrat(0.15, 1, Polygonarten::Voll);
+    quadrat(0.15, 0, Polygonarten::Aussparung);
+    quadrat(0.3, 0, Polygonarten::Voll);
+    const QImage bild = ZeichneInBild("sektra2_kanal_in_kernfuellung.png");
+    auto farbe = [&](double y, double z) { return bild.pixel(PixelY(Ansicht, y), PixelZ(Ansicht, z)) & 0xFFFFFF; };
+    // Clear of the axis figure and the centroid's mark at the origin.
+    EXPECT_EQ(farbe(-0.03, -0.03), 0xFFFFFFu) << "duct";
+    EXPECT_EQ(farbe(-0.1, -0.1), 0xC0C0C0u) << "refill";
+    EXPECT_EQ(farbe(-0.22, -0.22), 0xC0C0C0u) << "outline";
 }
 
 // The library's text window is the frame program's window class over the library's own texts.
