@@ -53,25 +53,19 @@ set_source_files_properties(sections/QuerschnittEinlesen.cpp sections/Querschnit
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_34)
 set_source_files_properties(sections/Querschnittsname.cpp sections/Schnellaenderung.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_37)
-set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Beschriftungsplatz.cpp shell/Bildexport.cpp
+set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Belegung.cpp shell/Beschriftungsplatz.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_42)
-set_source_files_properties(shell/Belegung.cpp shell/Diagrammfilter.cpp shell/ErgebnisOptionen.cpp shell/Ergebniswahl.cpp shell/Figurnaehe.cpp shell/FreieFlaeche.cpp shell/HauptAnsicht.cpp shell/Knotenlasten.cpp
+set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/Bildexport.cpp shell/Diagrammfilter.cpp shell/ErgebnisOptionen.cpp shell/Ergebniswahl.cpp shell/Figurnaehe.cpp shell/HauptAnsicht.cpp shell/Knotenlasten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_43)
-set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisVerlauf.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objektinfo.cpp shell/Objekttexte.cpp shell/Picken.cpp
+set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/ErgebnisVerlauf.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/MiniCADFenster.cpp shell/Nummernliste.cpp shell/Objektinfo.cpp shell/Objekttexte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_44)
-set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/Lagersymbole.cpp shell/MiniCADFenster.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/StabDiagramm.cpp
+set_source_files_properties(shell/FreieFlaeche.cpp shell/Messen.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/StabDiagramm.cpp shell/Stabbefehle.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_45)
-set_source_files_properties(shell/Lastsymbol.cpp shell/Strichschrift.cpp
+set_source_files_properties(shell/Lagersymbole.cpp shell/MiniCAD.cpp shell/Picken.cpp shell/Randbemassung.cpp shell/Strichschrift.cpp shell/Tastenbefehle.cpp shell/Textblock.cpp shell/Zeichenparameter.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_46)
-set_source_files_properties(shell/Messen.cpp shell/Stabbefehle.cpp shell/Textblock.cpp shell/Zeichenkontext.cpp shell/Zeichenparameter.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_47)
-set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_48)
-set_source_files_properties(shell/QuerschnittBand.cpp shell/Tastenbefehle.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_49)
-set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp shell/ZeichneKnoten.cpp
+set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp shell/Zeichenkontext.cpp shell/ZeichneKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_50)
-set_source_files_properties(shell/Randbemassung.cpp shell/StablastGeometrie.cpp shell/ZeichneSystem.cpp
+set_source_files_properties(shell/StablastGeometrie.cpp shell/Stablasten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_51)
-set_source_files_properties(shell/Stablasten.cpp shell/Verformungsfigur.cpp
+set_source_files_properties(shell/Strichlinie.cpp shell/ZeichneSystem.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_52)

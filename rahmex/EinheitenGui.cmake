@@ -23,11 +23,11 @@ set_source_files_properties(sections/gui/TGrenzdehnung.cpp sections/gui/TLinearS
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_15)
 set_source_files_properties(sections/gui/TQuerschnittAnderung.cpp sections/gui/TQuerschnittFrm.cpp sections/gui/TQuerschnittsListe.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_16)
-set_source_files_properties(shell/gui/ErgebnisPanel.cpp shell/gui/Fensterliste.cpp shell/gui/GraphEingabe.cpp shell/gui/GraphEingabeAufbau.cpp shell/gui/GraphEingabeBefehle.cpp shell/gui/GraphEingabeBild.cpp shell/gui/GraphEingabeErgebnisse.cpp shell/gui/GraphEingabeMaus.cpp
+set_source_files_properties(shell/gui/ErgebnisPanel.cpp shell/gui/Fensterliste.cpp shell/gui/GraphEingabe.cpp shell/gui/GraphEingabeAufbau.cpp shell/gui/GraphEingabeBefehle.cpp shell/gui/GraphEingabeBild.cpp shell/gui/GraphEingabeDeckfenster.cpp shell/gui/GraphEingabeErgebnisse.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_18)
-set_source_files_properties(shell/gui/GraphEingabeRechnung.cpp shell/gui/GraphEingabeTexte.cpp shell/gui/RahmexZahlfelder.cpp shell/gui/TBeschriftungEGFrm.cpp shell/gui/TGespeicherteErg.cpp shell/gui/TInfoFrm.cpp shell/gui/TLastInkrementFrm.cpp
+set_source_files_properties(shell/gui/GraphEingabeMaus.cpp shell/gui/GraphEingabeRechnung.cpp shell/gui/GraphEingabeTexte.cpp shell/gui/Hauptfensterzug.cpp shell/gui/RahmexZahlfelder.cpp shell/gui/TBeschriftungEGFrm.cpp shell/gui/TGespeicherteErg.cpp shell/gui/TInfoFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_19)
-set_source_files_properties(shell/gui/GraphEingabeTasten.cpp shell/gui/TBerechnungskriterienTexte.cpp shell/gui/TFrmSelect.cpp shell/gui/Werkzeugsymbole.cpp
+set_source_files_properties(shell/gui/GraphEingabeTasten.cpp shell/gui/TBerechnungskriterienTexte.cpp shell/gui/TFrmSelect.cpp shell/gui/TLastInkrementFrm.cpp shell/gui/Werkzeugsymbole.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_20)
 set_source_files_properties(shell/gui/TBerechnungskriterien.cpp shell/gui/TBeschriftungFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_21)

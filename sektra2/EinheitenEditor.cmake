@@ -7,15 +7,15 @@ set_source_files_properties(analyses/Querschnittswerte.cpp analyses/Seitenrahmen
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_5)
 set_source_files_properties(analyses/Spannung3D.cpp analyses/Spannungsresultanten.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_6)
-set_source_files_properties(editor/Aenderungen.cpp editor/Ansicht.cpp editor/AusgabeEingabedaten.cpp editor/AusgabeSpannungen.cpp editor/Aussparungsmitnahme.cpp editor/Aussparungswerte.cpp editor/Bearbeitungshilfen.cpp editor/Befehlsprobe.cpp
+set_source_files_properties(editor/Aenderungen.cpp editor/Ansicht.cpp editor/AusgabeEingabedaten.cpp editor/AusgabeSpannungen.cpp editor/Aussparungswerte.cpp editor/Bearbeitungshilfen.cpp editor/Befehlsprobe.cpp editor/Berichtsgruppen.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_9)
-set_source_files_properties(editor/Analysen.cpp editor/Berichtsgruppen.cpp editor/Beschriftungsplan.cpp editor/Dialogpfeile.cpp editor/Dialogwerte.cpp editor/DoppeltesPolygon.cpp editor/Druckseite.cpp editor/EditorZustand.cpp
+set_source_files_properties(editor/Analysen.cpp editor/Aussparungsmitnahme.cpp editor/Beschriftungsplan.cpp editor/Dialogpfeile.cpp editor/Dialogwerte.cpp editor/DoppeltesPolygon.cpp editor/Druckseite.cpp editor/EditorZustand.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_10)
-set_source_files_properties(editor/AusgabeErgebnis.cpp editor/Bewehrungspanel.cpp editor/Dateibefehle.cpp editor/Eingabepruefung.cpp editor/Lastbezug.cpp editor/Lastfallbox.cpp editor/Materialgesetzbild.cpp editor/Polygonwerte.cpp
+set_source_files_properties(editor/AusgabeErgebnis.cpp editor/Bewehrungspanel.cpp editor/Dateibefehle.cpp editor/Eingabepruefung.cpp editor/Geometriepruefung.cpp editor/Lastbezug.cpp editor/Lastfallbox.cpp editor/Materialgesetzbild.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_11)
-set_source_files_properties(editor/AusgabeMaterialien.cpp editor/Befehle.cpp editor/CarbonRechteck.cpp editor/DXFImport.cpp editor/Eingabetabellen.cpp editor/Geometriepruefung.cpp editor/Parameterdialog.cpp editor/Startdatei.cpp
+set_source_files_properties(editor/AusgabeMaterialien.cpp editor/Befehle.cpp editor/CarbonRechteck.cpp editor/DXFImport.cpp editor/Eingabetabellen.cpp editor/Parameterdialog.cpp editor/Polygonwerte.cpp editor/Pruefung.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_12)
-set_source_files_properties(editor/Dialogwerkzeuge.cpp editor/NumErgTexte.cpp editor/Pruefung.cpp editor/Schwerpunkt.cpp editor/Sektra2SystemInfo.cpp editor/Werkzeugdialoge.cpp
+set_source_files_properties(editor/Dialogwerkzeuge.cpp editor/NumErgTexte.cpp editor/Schwerpunkt.cpp editor/Sektra2SystemInfo.cpp editor/Startdatei.cpp editor/Werkzeugdialoge.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_13)
 set_source_files_properties(editor/Eigenschaftsdialoge.cpp editor/Sektra2Auswahl.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_14)

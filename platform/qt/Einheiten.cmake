@@ -3,5 +3,5 @@ set_source_files_properties(BildSpeichern.cpp CursorTabelle.cpp DXFImportDialog.
   TARGET_DIRECTORY platform_qt PROPERTIES UNITY_GROUP platform_qt_0)
 set_source_files_properties(PaintSurface.cpp Platzregel.cpp QtCanvas.cpp QtDateiDialog.cpp QtDialoge.cpp QtDispatcher.cpp QtSprache.cpp Schriftwahl.cpp
   TARGET_DIRECTORY platform_qt PROPERTIES UNITY_GROUP platform_qt_1)
-set_source_files_properties(Suchdialog.cpp Textablage.cpp Verweise.cpp Zahlfelder.cpp Zwischenablage.cpp
+set_source_files_properties(Stapelfolge.cpp Suchdialog.cpp Textablage.cpp Verweise.cpp Zahlfelder.cpp Zwischenablage.cpp
   TARGET_DIRECTORY platform_qt PROPERTIES UNITY_GROUP platform_qt_2)
