@@ -76,11 +76,15 @@ std::vector<std::pair<double, double>> Rueckwaerts(std::vector<std::pair<double,
 
 void Bilanz(benchmark::State& state, const QuerschnittsListen& q)
 {
+    sektra2::Aussparungsbilanz b;
     for (auto _ : state) {
         const sektra2::Polygonschichten s(q);
-        benchmark::DoNotOptimize(sektra2::BilanzDerAussparungen(q, s));
+        b = sektra2::BilanzDerAussparungen(q, s);
+        benchmark::DoNotOptimize(b);
     }
     state.counters["Polygone"] = q.Gruppe.Count();
+    state.counters["Kreuzungen"] = static_cast<double>(b.Kreuzungen);
+    state.counters["Unentschieden"] = static_cast<double>(b.Unentschieden.size());
 }
 
 // A ring: a circle of r = 0.3 with a round recess of r = 0.18, each of n corners (in sectors of
@@ -115,6 +119,33 @@ BENCHMARK(BM_Sterne)
     ->Args({8, 250})
     ->Args({16, 250})
     ->Unit(benchmark::kMillisecond);
+
+// n self-crossing stars {97/48} of r = 0.3 of one concrete about nearly one centre, turned against
+// each other, under one round recess of r = 0.25: millions of crossings under the recess, beyond
+// the bound (300 of them a file of about 1 MB). The balance, and the whole check of the section,
+// stop there.
+void VieleSterne(QuerschnittsListen& q, int n)
+{
+    MitBeton(q);
+    for (int i = 0; i < n; ++i) Polygon(q, Stern(0.002 * std::cos(i), 0.002 * std::sin(i), 0.3, 97, 48, 0.01 * i), true);
+    Polygon(q, Rueckwaerts(Kreis(0.0, 0.0, 0.25, 64)), false);
+}
+
+void BM_VieleSterne(benchmark::State& state)
+{
+    QuerschnittsListen q;
+    VieleSterne(q, static_cast<int>(state.range(0)));
+    Bilanz(state, q);
+}
+BENCHMARK(BM_VieleSterne)->ArgName("Sterne")->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_VieleSternePruefung(benchmark::State& state)
+{
+    QuerschnittsListen q;
+    VieleSterne(q, static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(sektra2::Aussparungsmaengel(q));
+}
+BENCHMARK(BM_VieleSternePruefung)->ArgName("Sterne")->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // Figures of one concrete on a grid, each with a round recess about its centre: anzahl of them in
 // rows of spalten, abstand apart; each a star {ecken/schritt} of r (a circle where schritt is 1),

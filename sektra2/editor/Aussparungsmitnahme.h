@@ -25,7 +25,8 @@ struct Mitnahme {
 // With q as it stands before the change and neu the polygons given it (the marked ones): a polygon
 // of neu is changed when it is solid before and after and gets another material or prestrain.
 // A recess polygon not in neu follows when the solid polygons it takes off (BilanzDerAussparungen,
-// more than its seam each, Saum) are changed ones alone, all given the same values; a group
+// more than its seam each, Saum) are changed ones alone, all given the same values (one the
+// balance leaves undecided takes off nothing known and follows nothing); a group
 // (not 0) follows when it holds a point, every point of it is a hole (Loecher) in changed polygons
 // alone, all given the same values, and it carries their old material. Recess polygons ascending,
 // then groups ascending, each with the lowest of its polygons.

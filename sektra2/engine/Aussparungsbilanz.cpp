@@ -1,7 +1,9 @@
 #include "sektra2/engine/Aussparungsbilanz.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <span>
@@ -63,12 +65,16 @@ struct Platz {
 // (active ones only), a strip between two neighbours balanced when it changes.
 class Fegen {
 public:
-    Fegen(const Polygonschichten& s, Aussparungsbilanz& b, std::map<std::pair<int, int>, double>& paare)
-        : s_(s), b_(b), paare_(paare), ordnung_(Vergleich{this})
+    // kreuzungen: how many crossings all its classes may work through together.
+    Fegen(const Polygonschichten& s, Aussparungsbilanz& b, std::map<std::pair<int, int>, double>& paare,
+          std::int64_t kreuzungen)
+        : s_(s), b_(b), paare_(paare), kreuzungenFrei_(kreuzungen), ordnung_(Vergleich{this})
     {}
 
-    // The polygons of one class (valid ones), ascending, and its recess polygons among them.
-    void Klasse(const QuerschnittsListen& q, std::vector<int> polygone, const std::vector<int>& aussparungen);
+    // The polygons of one class (valid ones), ascending, and its recess polygons among them; false
+    // where the crossings left to work through did not suffice (the class half balanced).
+    bool Klasse(const QuerschnittsListen& q, std::vector<int> polygone, const std::vector<int>& aussparungen);
+    std::int64_t KreuzungenFrei() const { return kreuzungenFrei_; }
 
 private:
     struct Vergleich {
@@ -80,7 +86,7 @@ private:
     bool Links(int i, int j) const;
     void KantenIn(double y0, double z0, double y1, double z1, int rang, const Band& band, int nr);
     void Waende();
-    void Lauf();
+    bool Lauf();
     void Kreuzung(Platz* p);
     void Entferne(int kante);
     void Setze(int kante);
@@ -96,6 +102,7 @@ private:
     const Polygonschichten& s_;
     Aussparungsbilanz& b_;
     std::map<std::pair<int, int>, double>& paare_;
+    std::int64_t kreuzungenFrei_;
 
     // The polygons of the class from the outside in; the sweep knows them by their place there.
     std::vector<int> polygonMitRang_;
@@ -190,7 +197,7 @@ void Fegen::Waende()
     }
 }
 
-void Fegen::Klasse(const QuerschnittsListen& q, std::vector<int> polygone, const std::vector<int>& aussparungen)
+bool Fegen::Klasse(const QuerschnittsListen& q, std::vector<int> polygone, const std::vector<int>& aussparungen)
 {
     std::sort(polygone.begin(), polygone.end(),
               [&](int a, int b) { return std::make_pair(s_.Rang(a), a) < std::make_pair(s_.Rang(b), b); });
@@ -219,7 +226,7 @@ void Fegen::Klasse(const QuerschnittsListen& q, std::vector<int> polygone, const
         }
     }
     Waende();
-    Lauf();
+    return Lauf();
 }
 
 Platz* Fegen::Nachbar(Platz* p) const
@@ -234,7 +241,7 @@ Platz* Fegen::Vorgaenger(Platz* p) const
     return i == ordnung_.begin() ? nullptr : *std::prev(i);
 }
 
-void Fegen::Lauf()
+bool Fegen::Lauf()
 {
     const std::size_t n = kanten_.size();
     std::vector<int> anfang(n), ende(n);
@@ -258,6 +265,9 @@ void Fegen::Lauf()
             for (; ia < n && k(anfang[ia]).za <= z_; ++ia) Setze(anfang[ia]);
             Flicke();
         } else {
+            // Beyond the bound the class is left at once.
+            if (kreuzungenFrei_ == 0) break;
+            --kreuzungenFrei_;
             z_ = zk;
             Kreuzung(kreuzungen_.begin()->second);
         }
@@ -265,7 +275,12 @@ void Fegen::Lauf()
             if (p->Lebt) Pruefe(p);
         beruehrt_.clear();
     }
+    const bool ganz = kreuzungen_.empty();
     ordnung_.clear();
+    kreuzungen_.clear();
+    beruehrt_.clear();
+    markiert_.clear();
+    return ganz;
 }
 
 // The strip from p to r has run unchanged from p->Seit to here: what it takes off, by the one rule.
@@ -432,18 +447,20 @@ void Fegen::Pruefe(Platz* p)
 
 } // namespace
 
-Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polygonschichten& s)
+Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polygonschichten& s,
+                                        std::int64_t maxKreuzungen)
 {
     const auto n = static_cast<std::size_t>(q.Gruppe.Count());
-    Aussparungsbilanz b{std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), std::vector<double>(n, 0.0),
-                        std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), {}};
+    Aussparungsbilanz b;
+    for (auto* v : {&b.Abgezogen, &b.Frei, &b.FreiY, &b.FreiZ, &b.FreiAbstand}) v->assign(n, 0.0);
     // The valid polygons by class, each class that holds a recess polygon.
     std::vector<std::pair<int, int>> klassen;
     for (int i = 0; i < q.Gruppe.Count(); ++i)
         if (s.Gueltig(i)) klassen.emplace_back(s.Klasse(i), i);
     std::sort(klassen.begin(), klassen.end());
     std::map<std::pair<int, int>, double> paare;
-    Fegen fegen(s, b, paare);
+    maxKreuzungen = std::max<std::int64_t>(maxKreuzungen, 0);
+    Fegen fegen(s, b, paare, maxKreuzungen);
     std::vector<int> polygone, aussparungen;
     for (std::size_t i = 0; i < klassen.size();) {
         const int k = klassen[i].first;
@@ -453,9 +470,19 @@ Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polyg
             polygone.push_back(klassen[i].second);
             if (q.Gruppe[klassen[i].second].Polygonart != Polygonarten::Voll) aussparungen.push_back(klassen[i].second);
         }
-        if (!aussparungen.empty()) fegen.Klasse(q, polygone, aussparungen);
+        if (aussparungen.empty() || fegen.Klasse(q, polygone, aussparungen)) continue;
+        // Undecided: what was balanced of the class goes.
+        for (int p : polygone) {
+            const auto j = static_cast<std::size_t>(p);
+            b.Abgezogen[j] = b.Frei[j] = b.FreiY[j] = b.FreiZ[j] = b.FreiAbstand[j] = 0.0;
+        }
+        for (int a : aussparungen)
+            paare.erase(paare.lower_bound({a, INT_MIN}), paare.lower_bound({a + 1, INT_MIN}));
+        b.Unentschieden.insert(b.Unentschieden.end(), aussparungen.begin(), aussparungen.end());
     }
     for (const auto& [paar, flaeche] : paare) b.Abzuege.push_back({paar.first, paar.second, flaeche});
+    b.Kreuzungen = maxKreuzungen - fegen.KreuzungenFrei();
+    std::sort(b.Unentschieden.begin(), b.Unentschieden.end());
     return b;
 }
 

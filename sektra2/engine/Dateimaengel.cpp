@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <vector>
@@ -317,6 +318,29 @@ std::string GanzAbgezogen(const QuerschnittsListen& q, int polygon, const std::v
                           " seines Baustoffs und seiner Vordehnung ganz abgezogen: von ihm bleibt kein Baustoff";
 }
 
+// A count (not negative) with its thousands marked, as the line of its language writes it: 200.000 or 200,000.
+std::string Tausender(std::int64_t n, bool englisch)
+{
+    std::string t = std::to_string(n);
+    for (std::size_t i = t.size(); i > 3; i -= 3) t.insert(i - 3, 1, englisch ? ',' : '.');
+    return t;
+}
+
+// "Aussparungspolygon Nr. k (…) liegt über zu vielen sich kreuzenden Kanten …": a recess polygon
+// whose balance the bound of crossings left undecided.
+std::string ZuVieleKreuzungen(const QuerschnittsListen& q, int polygon, std::int64_t grenze, bool englisch)
+{
+    const std::string nr = std::to_string(polygon + 1), werte = Polygonwerte(q, q.Gruppe[polygon], englisch);
+    const std::string mehr = Tausender(grenze, englisch);
+    return englisch ? "Recess polygon No. " + nr + " " + werte + " lies over too many crossing edges (more than " +
+                          mehr + " crossings in the section) to check what it takes off: please split polygons "
+                                 "that cross themselves or each other so often into simple polygons"
+                    : "Aussparungspolygon Nr. " + nr + " " + werte +
+                          " liegt über zu vielen sich kreuzenden Kanten (mehr als " + mehr +
+                          " Kreuzungen im Querschnitt), um zu prüfen, was es abzieht: Polygone, die sich selbst "
+                          "oder einander so oft kreuzen, bitte in einfache Polygone zerlegen";
+}
+
 // Every point of negative area of q that is no recess the library calculates with goes to keine(i,
 // lage); returns the area each polygon loses to its recesses (cm²).
 template <class F>
@@ -352,11 +376,11 @@ std::vector<int> AussparungenOhneBaustoff(const QuerschnittsListen& q)
     return punkte;
 }
 
-std::string Aussparungsmaengel(const QuerschnittsListen& q)
+std::string Aussparungsmaengel(const QuerschnittsListen& q, std::int64_t maxKreuzungen)
 {
     Maengel z;
     const Polygonschichten schichten(q);
-    const Aussparungsbilanz bilanz = BilanzDerAussparungen(q, schichten);
+    const Aussparungsbilanz bilanz = BilanzDerAussparungen(q, schichten, maxKreuzungen);
     // What is left of a solid polygon thinner than the tolerance along its outline is nothing.
     const auto n = static_cast<std::size_t>(q.Gruppe.Count());
     std::vector<double> saum(n);
@@ -372,6 +396,10 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
         const auto k = static_cast<std::size_t>(i);
         if (!abziehende[k].empty())
             z.Zeile(GanzAbgezogen(q, i, abziehende[k], false), GanzAbgezogen(q, i, abziehende[k], true));
+        if (std::binary_search(bilanz.Unentschieden.begin(), bilanz.Unentschieden.end(), i)) {
+            z.Zeile(ZuVieleKreuzungen(q, i, maxKreuzungen, false), ZuVieleKreuzungen(q, i, maxKreuzungen, true));
+            continue;
+        }
         // A free part is one where a recess polygon reaches beyond the tolerance: more than the
         // rounding of its outline and of the solid's (a corner typed to 7 decimals through a
         // circle's corners) can make, a point of it farther than the tolerance from its sides.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sektra2/engine/Aussparungsbilanz.h"
 #include "sektra2/engine/Punkttabelle.h"
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/StabPolygone.h"
@@ -57,8 +58,9 @@ std::string KeineAussparung(bool englisch, int punkt, double flaeche, const Loch
 // solid polygon that the recess polygons of its values take off wholly, naming them; per point of
 // a reinforcement group whose area is negative without being a recess; and per polygon whose
 // recesses take off more than its area less what the recess polygons of its values take off it
-// (Aussparungsbilanz); empty when there is none.
-std::string Aussparungsmaengel(const QuerschnittsListen& q);
+// (Aussparungsbilanz); per recess polygon the balance leaves undecided (more than maxKreuzungen
+// crossings of edges), asking to split what crosses so often; empty when there is none.
+std::string Aussparungsmaengel(const QuerschnittsListen& q, std::int64_t maxKreuzungen = MaxKreuzungen);
 // The points of negative area that Aussparungsmaengel refuses as lying in no polygon or inside a
 // recess polygon (no material around them), ascending.
 std::vector<int> AussparungenOhneBaustoff(const QuerschnittsListen& q);

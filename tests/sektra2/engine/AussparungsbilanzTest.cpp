@@ -14,6 +14,8 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using sektra2::QuerschnittsListen;
@@ -417,6 +419,92 @@ TEST(AussparungspolygonMaengel, GanzAbgezogenesPolygon)
         sektra2::SpracheEnglisch = false;
         EXPECT_EQ(e, *f.en ? "   " + std::string(f.en) + ".\r\n" : std::string());
     }
+}
+
+// Two stars {41/20} of the first concrete, one turned, under one round recess of r = 0.2: their
+// edges cross some thousands of times under it; beside them a rectangle of the other concrete with a
+// recess of its own, where no edges cross.
+void SterneUnterAussparung(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Polygon(q, 0, 1, Stern(0.3, 41, 20));
+    std::vector<std::pair<double, double>> e = Stern(0.25, 41, 20);
+    for (auto& [y, z] : e) std::tie(y, z) = std::make_pair(0.8 * y - 0.6 * z + 0.01, 0.6 * y + 0.8 * z);
+    testquer::Polygon(q, 0, 1, e);
+    Vieleck(q, 0, 0.2, 16, false);
+    testquer::Rechteck(q, 2, 1.0, 0.0, 1.4, 0.4);
+    testquer::Rechteck(q, 2, 1.1, 0.1, 1.3, 0.3, 0);
+}
+
+void ErwarteGleich(const sektra2::Aussparungsbilanz& b, const sektra2::Aussparungsbilanz& b0)
+{
+    EXPECT_EQ(b.Abgezogen, b0.Abgezogen);
+    EXPECT_EQ(b.Frei, b0.Frei);
+    EXPECT_EQ(b.FreiAbstand, b0.FreiAbstand);
+    ASSERT_EQ(b.Abzuege.size(), b0.Abzuege.size());
+    for (std::size_t i = 0; i < b.Abzuege.size(); ++i) {
+        EXPECT_EQ(b.Abzuege[i].Aussparung, b0.Abzuege[i].Aussparung);
+        EXPECT_EQ(b.Abzuege[i].Polygon, b0.Abzuege[i].Polygon);
+        EXPECT_EQ(b.Abzuege[i].Flaeche, b0.Abzuege[i].Flaeche);
+    }
+    EXPECT_TRUE(b.Unentschieden.empty());
+}
+
+// Up to the bound of crossings a section is balanced as without it: the bow tie's diagonals cross
+// once; at a bound of one it is balanced all the same, at none its class is undecided.
+TEST(Kreuzungsgrenze, BisZurGrenzeGleicheBilanz)
+{
+    for (auto baue : {&Schleife, &SterneUnterAussparung}) {
+        QuerschnittsListen q;
+        baue(q);
+        const sektra2::Polygonschichten s(q);
+        const sektra2::Aussparungsbilanz b0 = sektra2::BilanzDerAussparungen(q, s);
+        EXPECT_TRUE(b0.Unentschieden.empty());
+        if (baue == &Schleife) EXPECT_EQ(b0.Kreuzungen, 1);
+        else EXPECT_GT(b0.Kreuzungen, 1000);
+        const sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(q, s, b0.Kreuzungen);
+        EXPECT_EQ(b.Kreuzungen, b0.Kreuzungen);
+        ErwarteGleich(b, b0);
+        EXPECT_EQ(sektra2::Aussparungsmaengel(q, b0.Kreuzungen), sektra2::Aussparungsmaengel(q));
+    }
+    QuerschnittsListen q;
+    Schleife(q);
+    const sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(q, sektra2::Polygonschichten(q), 0);
+    EXPECT_EQ(b.Unentschieden, std::vector<int>{1});
+    EXPECT_EQ(b.Abgezogen, (std::vector<double>{0.0, 0.0}));
+    EXPECT_TRUE(b.Abzuege.empty());
+}
+
+// Beyond the bound the sweep leaves the class of the stars undecided (nothing of it balanced, no
+// pair of its recess polygon listed), the check refuses its recess polygon with one line in either
+// language; the rectangle's class, without crossings, is balanced all the same.
+TEST(Kreuzungsgrenze, UeberDerGrenzeAbgelehnt)
+{
+    QuerschnittsListen q;
+    SterneUnterAussparung(q);
+    const sektra2::Polygonschichten s(q);
+    sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(q, s, 1000);
+    EXPECT_EQ(b.Kreuzungen, 1000);
+    EXPECT_EQ(b.Unentschieden, std::vector<int>{2});
+    ASSERT_EQ(b.Abgezogen.size(), 5u);
+    EXPECT_NEAR(b.Abgezogen[3], 0.04, 1e-15);
+    b.Abgezogen[3] = 0.0;
+    EXPECT_EQ(b.Abgezogen, (std::vector<double>(5, 0.0)));
+    EXPECT_EQ(b.Frei, (std::vector<double>(5, 0.0)));
+    ASSERT_EQ(b.Abzuege.size(), 1u);
+    EXPECT_EQ(b.Abzuege[0].Aussparung, 4);
+    EXPECT_EQ(b.Abzuege[0].Polygon, 3);
+
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q, 1000),
+              "   Aussparungspolygon Nr. 3 (C25) liegt über zu vielen sich kreuzenden Kanten (mehr als 1.000 "
+              "Kreuzungen im Querschnitt), um zu prüfen, was es abzieht: Polygone, die sich selbst oder einander so "
+              "oft kreuzen, bitte in einfache Polygone zerlegen.\r\n");
+    sektra2::SpracheEnglisch = true;
+    const std::string e = sektra2::Aussparungsmaengel(q, 1000);
+    sektra2::SpracheEnglisch = false;
+    EXPECT_EQ(e, "   Recess polygon No. 3 (C25) lies over too many crossing edges (more than 1,000 crossings in the "
+                 "section) to check what it takes off: please split polygons that cross themselves or each other so "
+                 "often into simple polygons.\r\n");
 }
 
 // The same section in every order of its polygons gives the same hole, the same balance (what
