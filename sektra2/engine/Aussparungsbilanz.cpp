@@ -203,7 +203,7 @@ bool Fegen::Klasse(const QuerschnittsListen& q, std::vector<int> polygone, const
               [&](int a, int b) { return std::make_pair(s_.Rang(a), a) < std::make_pair(s_.Rang(b), b); });
     polygonMitRang_ = polygone;
     vollMitRang_.clear();
-    for (int p : polygone) vollMitRang_.push_back(q.Gruppe[p].Polygonart == Polygonarten::Voll);
+    for (int p : polygone) vollMitRang_.push_back(IstVoll(q, q.Gruppe[p]));
     baender_ = Baender(s_, aussparungen);
     kanten_.clear();
     umschalter_.clear();
@@ -468,7 +468,7 @@ Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polyg
         aussparungen.clear();
         for (; i < klassen.size() && klassen[i].first == k; ++i) {
             polygone.push_back(klassen[i].second);
-            if (q.Gruppe[klassen[i].second].Polygonart != Polygonarten::Voll) aussparungen.push_back(klassen[i].second);
+            if (!IstVoll(q, q.Gruppe[klassen[i].second])) aussparungen.push_back(klassen[i].second);
         }
         if (aussparungen.empty() || fegen.Klasse(q, polygone, aussparungen)) continue;
         // Undecided: what was balanced of the class goes.

@@ -403,7 +403,7 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q, std::int64_t maxKreu
         // A free part is one where a recess polygon reaches beyond the tolerance: more than the
         // rounding of its outline and of the solid's (a corner typed to 7 decimals through a
         // circle's corners) can make, a point of it farther than the tolerance from its sides.
-        if (q.Gruppe[i].Polygonart == Polygonarten::Voll || !(bilanz.FreiAbstand[k] > Lagetoleranz)) continue;
+        if (IstVoll(q, q.Gruppe[i]) || !(bilanz.FreiAbstand[k] > Lagetoleranz)) continue;
         z.Zeile(FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], false),
                 FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], true));
     }

@@ -13,7 +13,7 @@ namespace {
 
 int Tabellenpunkte(const TMaterial& m) { return std::clamp(m.pAnz, 0, MaxTabellenPunkte); }
 
-bool IstVoll(const TGruppe& g) { return g.Polygonart == Polygonarten::Voll; }
+bool Voll(const TGruppe& g) { return g.Polygonart == Polygonarten::Voll; }
 
 std::string Nr(int i) { return std::to_string(i + 1); }
 
@@ -36,8 +36,8 @@ const TPkt* Ecke(const QuerschnittsListen& q, const TGruppe& g, int k)
 
 void Arten(const QuerschnittsListen& a, const QuerschnittsListen& b, int i, const Voutenzeile& zeile)
 {
-    const bool voll = IstVoll(a.Gruppe[i]);
-    if (voll == IstVoll(b.Gruppe[i])) return;
+    const bool voll = Voll(a.Gruppe[i]);
+    if (voll == Voll(b.Gruppe[i])) return;
     const std::string nr = Nr(i);
     if (voll)
         zeile("Polygon Nr. " + nr + " ist in Querschnitt 1 ein Vollpolygon, in Querschnitt 2 eine Aussparung.",
