@@ -2,7 +2,8 @@
 // calculate in a frame: each made by the editor's own steps, the net concrete area first (recesses
 // behind the bars), then a bar, a polygon or the whole section changed (or a change refused where
 // it is given, in the check's words), saved, opened, analysed, integrated by strips beside the
-// engine, and a cantilever column of it calculated.
+// engine, and a cantilever column of it calculated; opened, it passes every check of a file, loads
+// for the frame program and makes a haunch with itself moved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,9 +35,12 @@
 #include "sektra2/editor/Sektra2Transformationen.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
+#include "sektra2/engine/Bezugspunkte.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
+#include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -582,6 +586,21 @@ void Bolzenloch25() { Bolzenloch("-25"); }
 void BolzenlochWinzig() { Bolzenloch("-1e-12"); }
 void BolzenlochFastDerKern() { Bolzenloch("-199,99"); }
 
+// A duct of 6 × 20 cm between the column's bars by the rectangle dialog, then the column given the
+// stronger concrete, prestrained, in the polygon dialog: the duct and the net area's holes follow.
+void KanalMitgenommen()
+{
+    ASSERT_TRUE(sektra2::RechteckAnwenden(
+        sektra2::RechteckDialogEingabe{"-0.03", "-0.1", "0.03", "0.1", sektra2::Formmodus::Aussparung, "0", 1, 0}));
+    sektra2::PolygoneOrientieren();
+    const int kanal = sektra2::GruppenListe.Count() - 1;
+    BetonVorgedehnt();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(sektra2::GruppenListe[kanal].MatNr, 2);
+    EXPECT_EQ(sektra2::GruppenListe[kanal].Eps0, sektra2::GruppenListe[0].Eps0);
+    EXPECT_EQ(sektra2::BewGrListe[sektra2::PktListe[ErsteAussparung()].BewGr].MatNr, 2);
+}
+
 struct Fall {
     const char* name;
     void (*baue)();
@@ -688,6 +707,50 @@ TEST_P(EditorQuerschnitt, OeffnetSichUndRechnet)
     EXPECT_NEAR(r.Kraefte(0, 1.5)[0], -400.0, 0.5) << "compressed along the slightly turned axis";
 }
 
+// Made, saved and opened: the check finds nothing; the file and the opened section moved by the
+// move dialog and saved again load for the frame program and make a haunch its check takes without
+// a word.
+TEST_P(EditorQuerschnitt, BestehtJedePruefung)
+{
+    GetParam().baue();
+    ASSERT_FALSE(HasFatalFailure());
+    sektra2::AktLast->N = -400.0;
+    sektra2::AktLast->My = 40.0;
+    dialoge.Antworte(platform::mrYes);
+    ASSERT_NE(sektra2::ErzeugeAussparungen().find("Aussparungen erzeugt."), std::string::npos);
+    dialoge.Antworte(platform::mrYes);
+    GetParam().aendere();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(sektra2::Rechenmaengel(sektra2::EditorQuerschnitt), "");
+    const std::string anfang = ordner_ + "Anfang.qsk", ende = ordner_ + "Ende.qsk";
+    ASSERT_TRUE(sektra2::SpeichereQuerschnittUnter(anfang));
+
+    sektra2::NeuerQuerschnitt();
+    dialoge.Leeren();
+    sektra2::QuerschnittDateiName = anfang;
+    ASSERT_TRUE(sektra2::OeffneQuerschnitt());
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{});
+    EXPECT_EQ(sektra2::Rechenmaengel(sektra2::EditorQuerschnitt), "");
+    AllesAusgewaehlt();
+    ASSERT_TRUE(sektra2::SchiebeAuswahl(sektra2::SchiebenEingabe{true, "0", "0", "0.02", "-0.01", false, "1"}))
+        << LetzteMeldung(dialoge);
+    EXPECT_EQ(sektra2::Rechenmaengel(sektra2::EditorQuerschnitt), "");
+    ASSERT_TRUE(sektra2::SpeichereQuerschnittUnter(ende));
+
+    int index[2];
+    for (int i = 0; i < 2; ++i) {
+        dialoge.Antworte(platform::mrYes);   // not symmetric to the z axis: calculate all the same
+        double zo = 0.0, zu = 0.0;
+        index[i] = Load_Sektra2_to_KSektra2((i == 0 ? anfang : ende).c_str(), sektra2::Ladebezug::Ursprung, 0.0, 0.0,
+                                            0.0, &zo, &zu);
+        ASSERT_GE(index[i], 0) << ::testing::PrintToString(dialoge.Texte());
+    }
+    dialoge.Leeren();
+    EXPECT_EQ(CheckSektra2Voute(index[0], index[1], 0), 1) << ::testing::PrintToString(dialoge.Texte());
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{});
+    ClearSektra2QuerschnittF();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Schritte, EditorQuerschnitt,
     ::testing::Values(Fall{"StuetzeFlaeche", Stuetze, FlaecheGeaendert}, Fall{"StuetzeVerschoben", Stuetze, StabVerschoben},
@@ -726,7 +789,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"StahlkernWinzigesLoch", StuetzeMitStahlkern, BolzenlochWinzig},
                       Fall{"StahlkernFastGanzesLoch", StuetzeMitStahlkern, BolzenlochFastDerKern},
                       Fall{"FuellungZuerstBolzenloch", StahlplatteFuellungZuerst, Bolzenloch25},
-                      Fall{"FuellungZuerstFastGanzesLoch", StahlplatteFuellungZuerst, BolzenlochFastDerKern}),
+                      Fall{"FuellungZuerstFastGanzesLoch", StahlplatteFuellungZuerst, BolzenlochFastDerKern},
+                      Fall{"StuetzeKanalMitgenommen", Stuetze, KanalMitgenommen}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
