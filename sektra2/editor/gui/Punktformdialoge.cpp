@@ -318,6 +318,18 @@ Formmodus LeseModus(QRadioButton* aus, QRadioButton* bew)
     return bew->isChecked() ? Formmodus::Bewehrung : aus->isChecked() ? Formmodus::Aussparung : Formmodus::Querschnitt;
 }
 
+// The material and prestrain offered for what is typed into dialog d (anbieten: the shape's
+// offer). While the tool writes the fields the dialog is hidden: OK offers then; FormShow's
+// fillings (zeigt) offer nothing.
+template <class Dialog, class Eingabe>
+void BieteAn(Dialog& d, bool zeigt, void (*anbieten)(Eingabe&))
+{
+    if (!d.isVisible() || zeigt) return;
+    Eingabe e = d.Eingabe();
+    anbieten(e);
+    d.Panel->FuelleMaterialien(e.MatNr);
+}
+
 } // namespace
 
 // ---- TRechteck ----
@@ -380,14 +392,7 @@ void TRechteck::ModusGeaendert()
     Biete();
 }
 
-void TRechteck::Biete()
-{
-    // While the tool writes the corners the dialog is hidden: OK offers then.
-    if (!isVisible() || zeigt_) return;
-    RechteckDialogEingabe e = Eingabe();
-    RechteckAnbieten(e);
-    Panel->FuelleMaterialien(e.MatNr);
-}
+void TRechteck::Biete() { BieteAn(*this, zeigt_, RechteckAnbieten); }
 
 RechteckDialogEingabe TRechteck::Eingabe() const
 {
@@ -533,13 +538,7 @@ void TKreisNeu::ModusGeaendert()
     Biete();
 }
 
-void TKreisNeu::Biete()
-{
-    if (!isVisible() || zeigt_) return;
-    KreisDialogEingabe e = Eingabe();
-    KreisAnbieten(e);
-    Panel->FuelleMaterialien(e.MatNr);
-}
+void TKreisNeu::Biete() { BieteAn(*this, zeigt_, KreisAnbieten); }
 
 KreisDialogEingabe TKreisNeu::Eingabe() const
 {

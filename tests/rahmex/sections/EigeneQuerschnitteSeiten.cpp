@@ -14,6 +14,7 @@
 #include "rahmex/sections/QuerschnittSpeichern.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "tests/rahmex/sections/Brandstuetze.h"
 #include "tests/rahmex/sections/QskLesen.h"
 
 namespace rahmex::test::eigene {
@@ -160,15 +161,7 @@ void BrandSeite(Querschnitte& l)
 {
     EditorSeiten s = Seiten(QSSeite::SB);
     SBSeite& p = s.SB;
-    p.Da = "0,55";
-    p.Di = "0,23";
-    p.D1 = "0,045";
-    p.D2 = "0,115";
-    p.AnzA1 = 16;
-    p.DMA1 = 10;
-    p.AnzA2 = 8;
-    p.DMA2 = 4;
-    p.EpsV1 = p.EpsV2 = "0";
+    Brandstuetze(p);
     p.AnzRinge = "1";
     p.BrandDauer = 0;
     Rahmexseite(l, "ein Ring kalt", s);

@@ -20,6 +20,7 @@
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TSektra2Querschnitt.h"
+#include "tests/rahmex/sections/Brandstuetze.h"
 #include "tests/rahmex/sections/QskLesen.h"
 
 namespace rahmex::test {
@@ -49,15 +50,7 @@ protected:
         s.Seite = QSSeite::SB;
         s.Grenzen.Eps = {"-3,5", "-2", "25", "-5", "100"};
         SBSeite& p = s.SB;
-        p.Da = "0,55";
-        p.Di = "0,23";
-        p.D1 = "0,045";
-        p.D2 = "0,115";
-        p.AnzA1 = 16;
-        p.DMA1 = 10;
-        p.AnzA2 = 8;
-        p.DMA2 = 4;
-        p.EpsV1 = p.EpsV2 = "0";
+        Brandstuetze(p);
         p.AnzRinge = "5";
         p.RingTeilung = 4;
         p.BrandDauer = 3;
