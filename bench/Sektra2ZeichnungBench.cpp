@@ -69,15 +69,20 @@ void FigurZeichnen(benchmark::State& state)
 }
 BENCHMARK(FigurZeichnen)->Apply(bench::FigurArgumente);
 
-// The section picture of a figure (the copy to the clipboard and the printed report's picture).
+// The section picture of a figure, 2,000 × 8,000 pixels for the legend of 200 polygons (the copy
+// to the clipboard and the printed report's picture).
 void FigurBild(benchmark::State& state)
 {
     bench::EditorFigur(state.range(0) != 0, static_cast<int>(state.range(1)));
+    bool gezeichnet = false;
     for (auto _ : state) {
         platform::Picture mf;
         double flaeche = 0.0;
-        benchmark::DoNotOptimize(ZeichneQuerschnittMetafile(mf, 800, 600, 12, false, EditorQuerschnitt, flaeche));
+        gezeichnet = ZeichneQuerschnittMetafile(mf, 2000, 8000, 12, false, EditorQuerschnitt, flaeche);
+        benchmark::DoNotOptimize(gezeichnet);
     }
+    // 0 where the legend of the polygons leaves the picture no room.
+    state.counters["Gezeichnet"] = gezeichnet ? 1.0 : 0.0;
     bench::EditorLeeren();
 }
 BENCHMARK(FigurBild)->Apply(bench::FigurArgumente);
