@@ -2,6 +2,7 @@
 #include "sektra2/engine/Dateimaengel.h"
 
 #include "bench/BenchBaustoffe.h"
+#include "bench/BenchFiguren.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,64 +15,12 @@ using sektra2::QuerschnittsListen;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+using namespace bench;
 
 void MitBeton(QuerschnittsListen& q)
 {
     q.Material.Add() = bench::BetonPR();
     q.BewGr.Add().MatNr = -1;
-}
-
-// A polygon of the concrete through new corners, solid or a recess.
-void Polygon(QuerschnittsListen& q, const std::vector<std::pair<double, double>>& ecken, bool voll)
-{
-    sektra2::TGruppe& g = q.Gruppe.Add();
-    g.MatNr = 0;
-    g.Polygonart = voll ? sektra2::Polygonarten::Voll : sektra2::Polygonarten::Aussparung;
-    g.NrPkt[0] = static_cast<int>(ecken.size());
-    for (std::size_t k = 0; k < ecken.size(); ++k) {
-        sektra2::TPkt& p = q.Pkt.Add();
-        p.yReal = ecken[k].first;
-        p.zReal = ecken[k].second;
-        g.NrPkt[k + 1] = q.Pkt.Count() - 1;
-    }
-    g.Schliessen();
-}
-
-// The corners k = 0, schritt, 2·schritt, … (mod n) of a regular n-gon of radius r about (y, z),
-// turned by w0: a star polygon where schritt > 1.
-std::vector<std::pair<double, double>> Stern(double y, double z, double r, int n, int schritt, double w0 = 0.0)
-{
-    std::vector<std::pair<double, double>> e;
-    for (int k = 0; k < n; ++k) {
-        const double w = w0 + 2.0 * Pi * (k * schritt % n) / n;
-        e.emplace_back(y + r * std::cos(w), z + r * std::sin(w));
-    }
-    return e;
-}
-
-std::vector<std::pair<double, double>> Kreis(double y, double z, double r, int n) { return Stern(y, z, r, n, 1); }
-
-// A circle of r about (y, z) of n corners: one polygon up to 100 corners, else sectors of the
-// centre and at most 99 corners of the arc each; clockwise for a recess.
-void Kreisscheibe(QuerschnittsListen& q, double y, double z, double r, int n, bool voll)
-{
-    const int sektoren = n <= 100 ? 1 : (n + 97) / 98;
-    for (int s = 0; s < sektoren; ++s) {
-        std::vector<std::pair<double, double>> e;
-        if (sektoren > 1) e.emplace_back(y, z);
-        const int von = s * n / sektoren, bis = sektoren > 1 ? (s + 1) * n / sektoren : n - 1;
-        for (int k = von; k <= bis; ++k)
-            e.emplace_back(y + r * std::cos(2.0 * Pi * k / n), z + r * std::sin(2.0 * Pi * k / n));
-        if (!voll) std::reverse(e.begin(), e.end());
-        Polygon(q, e, voll);
-    }
-}
-
-std::vector<std::pair<double, double>> Rueckwaerts(std::vector<std::pair<double, double>> e)
-{
-    std::reverse(e.begin(), e.end());
-    return e;
 }
 
 void Bilanz(benchmark::State& state, const QuerschnittsListen& q)
@@ -94,8 +43,7 @@ void BM_Ring(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     QuerschnittsListen q;
     MitBeton(q);
-    Kreisscheibe(q, 0.0, 0.0, 0.3, n, true);
-    Kreisscheibe(q, 0.0, 0.0, 0.18, n, false);
+    Ring(q, 0, n);
     Bilanz(state, q);
 }
 BENCHMARK(BM_Ring)->ArgName("Ecken")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -108,8 +56,7 @@ void BM_Sterne(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     QuerschnittsListen q;
     MitBeton(q);
-    for (int i = 0; i < n; ++i) Polygon(q, Stern(0.002 * std::cos(i), 0.002 * std::sin(i), 0.3, 11, 5, 0.1 * i), true);
-    Polygon(q, Rueckwaerts(Kreis(0.0, 0.0, 0.001 * static_cast<double>(state.range(1)), 24)), false);
+    Sterne(q, 0, n, static_cast<int>(state.range(1)));
     Bilanz(state, q);
 }
 BENCHMARK(BM_Sterne)
@@ -127,8 +74,8 @@ BENCHMARK(BM_Sterne)
 void VieleSterne(QuerschnittsListen& q, int n)
 {
     MitBeton(q);
-    for (int i = 0; i < n; ++i) Polygon(q, Stern(0.002 * std::cos(i), 0.002 * std::sin(i), 0.3, 97, 48, 0.01 * i), true);
-    Polygon(q, Rueckwaerts(Kreis(0.0, 0.0, 0.25, 64)), false);
+    for (int i = 0; i < n; ++i) Polygon(q, 0, Stern(0.002 * std::cos(i), 0.002 * std::sin(i), 0.3, 97, 48, 0.01 * i), true);
+    Polygon(q, 0, Rueckwaerts(Kreis(0.0, 0.0, 0.25, 64)), false);
 }
 
 void BM_VieleSterne(benchmark::State& state)
@@ -165,8 +112,8 @@ void BM_Raster(benchmark::State& state, Raster f)
     MitBeton(q);
     for (int i = 0; i < f.anzahl; ++i) {
         const double y = f.abstand * (i % f.spalten), z = f.abstand * (i / f.spalten);
-        Polygon(q, Stern(y, z, f.r, f.ecken, f.schritt, f.drehung * i), true);
-        Polygon(q, Rueckwaerts(Kreis(y, z, f.rAus, f.eckenAus)), false);
+        Polygon(q, 0, Stern(y, z, f.r, f.ecken, f.schritt, f.drehung * i), true);
+        Polygon(q, 0, Rueckwaerts(Kreis(y, z, f.rAus, f.eckenAus)), false);
     }
     Bilanz(state, q);
 }
@@ -188,8 +135,8 @@ void BM_Hohlplatte(benchmark::State& state)
 {
     QuerschnittsListen q;
     MitBeton(q);
-    Polygon(q, {{0.0, 0.0}, {50.0, 0.0}, {50.0, 0.4}, {0.0, 0.4}}, true);
-    for (int i = 0; i < 500; ++i) Polygon(q, Rueckwaerts(Kreis(0.05 + 0.1 * i, 0.2, 0.04, 24)), false);
+    Polygon(q, 0, {{0.0, 0.0}, {50.0, 0.0}, {50.0, 0.4}, {0.0, 0.4}}, true);
+    for (int i = 0; i < 500; ++i) Polygon(q, 0, Rueckwaerts(Kreis(0.05 + 0.1 * i, 0.2, 0.04, 24)), false);
     Bilanz(state, q);
 }
 BENCHMARK(BM_Hohlplatte)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,10 @@
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/StabPolygone.h"
 
 #include "bench/BenchBaustoffe.h"
+#include "bench/BenchFiguren.h"
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -194,5 +196,50 @@ void BM_KopiereVoutenKasten(benchmark::State& state)
     sektra2::SetzeSektra2Zurueck();
 }
 BENCHMARK(BM_KopiereVoutenKasten);
+
+// The figures of the layers (range 0: 1 the ring, 0 the stars; range 1: its corners or stars),
+// concrete with 16 bars of steel and 16 holes of the concrete in it.
+void Figur(sektra2::QuerschnittsListen& q, const benchmark::State& state)
+{
+    q.Material.Add() = Beton();
+    q.Material.Add() = Stahl();
+    q.BewGr.Add().MatNr = -1;
+    q.BewGr.Add().MatNr = 1;
+    q.BewGr.Add().MatNr = 0;
+    for (auto& m : q.Material) m->EModul = 30000.0;
+    bench::Figur(q, 0, 1, 2, state.range(0) != 0, static_cast<int>(state.range(1)));
+}
+
+
+// The hole search of the points of negative area, with the layers it is given made once.
+void BM_Loecher(benchmark::State& state)
+{
+    sektra2::QuerschnittsListen q;
+    Figur(q, state);
+    for (auto _ : state) benchmark::DoNotOptimize(sektra2::Loecher(q, sektra2::Polygonschichten(q)));
+}
+BENCHMARK(BM_Loecher)->Apply(bench::FigurArgumente);
+
+// The polygon of every bar (the net area's deduction), the layers made by the pass itself.
+void BM_BestimmeStabPolygone(benchmark::State& state)
+{
+    sektra2::QuerschnittsListen q;
+    Figur(q, state);
+    std::vector<int> stabPolygon;
+    for (auto _ : state) {
+        sektra2::BestimmeStabPolygone(q, stabPolygon);
+        benchmark::DoNotOptimize(stabPolygon.data());
+    }
+}
+BENCHMARK(BM_BestimmeStabPolygone)->Apply(bench::FigurArgumente);
+
+// The polygon at one point, asked alone (the layers made for it).
+void BM_SuchePolygonAmPunkt(benchmark::State& state)
+{
+    sektra2::QuerschnittsListen q;
+    Figur(q, state);
+    for (auto _ : state) benchmark::DoNotOptimize(sektra2::SuchePolygonAmPunkt(q, 0.0, 0.24));
+}
+BENCHMARK(BM_SuchePolygonAmPunkt)->Apply(bench::FigurArgumente);
 
 } // namespace

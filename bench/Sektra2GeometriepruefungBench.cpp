@@ -6,6 +6,8 @@
 
 #include "sektra2/engine/Rechteck30x50.h"
 
+#include "bench/BenchEditorFigur.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace sektra2;
@@ -50,5 +52,15 @@ BENCHMARK(GeometrieWarnungenRohre)
     ->Args({0, 250})
     ->Args({1, 1000})
     ->Unit(benchmark::kMillisecond);
+
+// The warnings of the layers' figures (range 0: 1 the ring, 0 the stars; range 1: its corners or
+// stars).
+void GeometrieWarnungenFiguren(benchmark::State& state)
+{
+    bench::EditorFigur(state.range(0) != 0, static_cast<int>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(GeometrieWarnungen().size());
+    bench::EditorLeeren();
+}
+BENCHMARK(GeometrieWarnungenFiguren)->Apply(bench::FigurArgumente);
 
 } // namespace

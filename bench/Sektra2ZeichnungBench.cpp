@@ -1,11 +1,15 @@
+#include "platform/core/Picture.h"
 #include "platform/core/RecordingCanvas.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Querschnittsbild.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include "sektra2/engine/Rechteck30x50.h"
+
+#include "bench/BenchEditorFigur.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,5 +52,39 @@ void QuerschnittZeichnen(benchmark::State& state)
     SetzeSektra2Zurueck();
 }
 BENCHMARK(QuerschnittZeichnen)->ArgName("Aussparungen")->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+
+
+// One redraw of a figure onto a recording canvas: the polygons in the layers' order.
+void FigurZeichnen(benchmark::State& state)
+{
+    bench::EditorFigur(state.range(0) != 0, static_cast<int>(state.range(1)));
+    platform::RecordingCanvas c;
+    for (auto _ : state) {
+        c.Leeren();
+        ZeichneQuerschnitt(c);
+        benchmark::DoNotOptimize(c.Befehle().size());
+    }
+    state.counters["Befehle"] = static_cast<double>(c.Befehle().size());
+    bench::EditorLeeren();
+}
+BENCHMARK(FigurZeichnen)->Apply(bench::FigurArgumente);
+
+// The section picture of a figure, 2,000 × 8,000 pixels for the legend of 200 polygons (the copy
+// to the clipboard and the printed report's picture).
+void FigurBild(benchmark::State& state)
+{
+    bench::EditorFigur(state.range(0) != 0, static_cast<int>(state.range(1)));
+    bool gezeichnet = false;
+    for (auto _ : state) {
+        platform::Picture mf;
+        double flaeche = 0.0;
+        gezeichnet = ZeichneQuerschnittMetafile(mf, 2000, 8000, 12, false, EditorQuerschnitt, flaeche);
+        benchmark::DoNotOptimize(gezeichnet);
+    }
+    // 0 where the legend of the polygons leaves the picture no room.
+    state.counters["Gezeichnet"] = gezeichnet ? 1.0 : 0.0;
+    bench::EditorLeeren();
+}
+BENCHMARK(FigurBild)->Apply(bench::FigurArgumente);
 
 } // namespace

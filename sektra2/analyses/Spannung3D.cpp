@@ -87,6 +87,8 @@ Sp3DModell BaueSpannung3D()
         t = f1 / (f1 - f2);
         return t > 0 && t < 1;
     };
+    // The layers of the section, made once for the pieces of all lines.
+    const Polygonschichten schichten(EditorQuerschnitt, false);
     for (const double c : werte) {
         std::vector<std::pair<double, double>> pkte;
         for (const auto& g : GruppenListe) {
@@ -107,7 +109,7 @@ Sp3DModell BaueSpannung3D()
         for (std::size_t k = 0; k + 1 < pkte.size(); ++k) {
             const auto [y1, z1] = pkte[k];
             const auto [y2, z2] = pkte[k + 1];
-            const int p = SuchePolygonAmPunkt(EditorQuerschnitt, (y1 + y2) / 2, (z1 + z2) / 2);
+            const int p = SuchePolygonAmPunkt(EditorQuerschnitt, schichten, (y1 + y2) / 2, (z1 + z2) / 2);
             if (p < 0) continue;
             const double s = PolygonSpannung(GruppenListe[p], e, y1, z1);
             m.Dehnungslinien.push_back({punkt(y1, z1, s), punkt(y2, z2, s)});

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace sektra2 {
@@ -86,20 +87,61 @@ bool Tragend(const TGruppe& g)
 
 bool TragenderBeton(const TGruppe& g) { return Tragend(g) && MaterialVon(g)->Beton; }
 
+// The box of some points.
+struct Kasten {
+    double y0 = HUGE_VAL, z0 = HUGE_VAL, y1 = -HUGE_VAL, z1 = -HUGE_VAL;
+    void Um(P2 p)
+    {
+        y0 = std::fmin(y0, p.y);
+        z0 = std::fmin(z0, p.z);
+        y1 = std::fmax(y1, p.y);
+        z1 = std::fmax(z1, p.z);
+    }
+    bool Enthaelt(P2 p) const { return p.y >= y0 && p.y <= y1 && p.z >= z0 && p.z <= z1; }
+    bool Trifft(const Kasten& k) const { return k.y0 <= y1 && y0 <= k.y1 && k.z0 <= z1 && z0 <= k.z1; }
+};
+
+Kasten KastenUm(const std::vector<P2>& e)
+{
+    Kasten k;
+    for (const P2 p : e) k.Um(p);
+    return k;
+}
+
+// The edges of e whose boxes meet k (a crossing with an edge in k lies in both boxes).
+std::vector<std::size_t> KantenIn(const std::vector<P2>& e, const Kasten& k)
+{
+    std::vector<std::size_t> kanten;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        Kasten b;
+        b.Um(e[i]);
+        b.Um(e[(i + 1) % e.size()]);
+        if (b.Trifft(k)) kanten.push_back(i);
+    }
+    return kanten;
+}
+
 // Points strictly inside both polygons a and b where their areas meet, if they do: beside each
 // corner of either that lies in the other (along its bisector, both ways) and in the four sectors
-// about each crossing of their edges; a step of delta (m) from the corner or the crossing.
+// about each crossing of their edges; a step of delta (m) from the corner or the crossing. Only
+// what lies in both boxes can lie strictly inside both: the corners and edges beyond the other's
+// box are passed by.
 std::vector<P2> GemeinsamePunkte(const std::vector<P2>& a, const std::vector<P2>& b, double delta)
 {
     std::vector<P2> p;
+    const Kasten ka = KastenUm(a), kb = KastenUm(b);
+    Kasten beide{std::fmax(ka.y0, kb.y0), std::fmax(ka.z0, kb.z0), std::fmin(ka.y1, kb.y1), std::fmin(ka.z1, kb.z1)};
     auto einheit = [](double y, double z) {
         const double l = std::hypot(y, z);
         return l > 0.0 ? P2{y / l, z / l} : P2{0.0, 0.0};
     };
+    // Either polygon's step beside a corner stays within delta of it.
+    const Kasten nahe{beide.y0 - delta, beide.z0 - delta, beide.y1 + delta, beide.z1 + delta};
     for (const auto* e : {&a, &b}) {
         const std::size_t n = e->size();
         for (std::size_t k = 0; k < n; ++k) {
             const P2 c = (*e)[k], v = (*e)[(k + n - 1) % n], w = (*e)[(k + 1) % n];
+            if (!nahe.Enthaelt(c)) continue;
             const P2 u1 = einheit(v.y - c.y, v.z - c.z), u2 = einheit(w.y - c.y, w.z - c.z);
             P2 d = einheit(u1.y + u2.y, u1.z + u2.z);
             if (d.y == 0.0 && d.z == 0.0) d = {-u2.z, u2.y};   // a straight corner: across its edge
@@ -108,8 +150,9 @@ std::vector<P2> GemeinsamePunkte(const std::vector<P2>& a, const std::vector<P2>
     }
     const double eps = 1e-12;
     auto gegen = [eps](double u, double v) { return (u > eps && v < -eps) || (u < -eps && v > eps); };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < b.size(); ++j) {
+    const std::vector<std::size_t> ia = KantenIn(a, kb), jb = KantenIn(b, ka);
+    for (const std::size_t i : ia)
+        for (const std::size_t j : jb) {
             const P2 p1 = a[i], p2 = a[(i + 1) % a.size()], p3 = b[j], p4 = b[(j + 1) % b.size()];
             const double d1 = Kreuz(p3, p4, p1), d2 = Kreuz(p3, p4, p2);
             if (!gegen(d1, d2) || !gegen(Kreuz(p1, p2, p3), Kreuz(p1, p2, p4))) continue;
@@ -120,7 +163,7 @@ std::vector<P2> GemeinsamePunkte(const std::vector<P2>& a, const std::vector<P2>
                 for (const double sv : {1.0, -1.0})
                     p.push_back({x.y + delta * (su * u.y + sv * v.y), x.z + delta * (su * u.z + sv * v.z)});
         }
-    std::erase_if(p, [&](P2 q) { return !Innen(a, q) || !Innen(b, q); });
+    std::erase_if(p, [&](P2 q) { return !beide.Enthaelt(q) || !Innen(a, q) || !Innen(b, q); });
     return p;
 }
 
@@ -176,8 +219,8 @@ std::vector<int> BetonDarunter()
         std::sort(partner.begin(), partner.end());
         teile.push_back(i);
         std::sort(teile.begin(), teile.end());
-        Auszug(q, teile, auszug);
-        const Polygonschichten schichten(auszug);
+        // Made where a place of both is found first (polygons that only touch have none).
+        std::optional<Polygonschichten> schichten;
         auto nr = [&](int p) { return static_cast<int>(std::lower_bound(teile.begin(), teile.end(), p) - teile.begin()); };
         const std::vector<P2> a = Ecken(q.Gruppe[i]);
         for (const int j : partner) {
@@ -186,7 +229,11 @@ std::vector<int> BetonDarunter()
                                             std::max(s.yMax(j) - s.yMin(j), s.zMax(j) - s.zMin(j)));
             bool beide = false;
             for (const P2 x : GemeinsamePunkte(a, b, 1e-4 * groesse)) {
-                schichten.Deckende(x.y, x.z, deckende, umschlossen);
+                if (!schichten) {
+                    Auszug(q, teile, auszug);
+                    schichten.emplace(auszug);
+                }
+                schichten->Deckende(x.y, x.z, deckende, umschlossen);
                 beide = std::binary_search(deckende.begin(), deckende.end(), nr(i)) &&
                         std::binary_search(deckende.begin(), deckende.end(), nr(j));
                 if (beide) break;

@@ -92,6 +92,12 @@ int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
     return SuchePolygonAmPunkt(q, Polygonschichten(q, false), y, z, deckende);
 }
 
+int SuchePolygonAmPunkt(const QuerschnittsListen& q, const Polygonschichten& s, double y, double z)
+{
+    std::vector<int> deckende;
+    return SuchePolygonAmPunkt(q, s, y, z, deckende);
+}
+
 std::vector<Loch> Loecher(const QuerschnittsListen& q, const Polygonschichten& s)
 {
     std::vector<Loch> l(static_cast<std::size_t>(q.Pkt.Count()));

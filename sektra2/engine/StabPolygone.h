@@ -12,6 +12,8 @@ namespace sektra2 {
 // or −1 (also where a recess polygon leaves no material). Of several the lowest index wins. A point
 // on edges (within Lagetoleranz) has the material of every side of it (Deckende).
 int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z);
+// The same with the layers s of q, made once for many points.
+int SuchePolygonAmPunkt(const QuerschnittsListen& q, const Polygonschichten& s, double y, double z);
 // The same for the working section.
 int SuchePolygonAmPunktRechnung(double y, double z);
 // +1 when (y, z) lies in g counter-clockwise (a solid part), −1 clockwise (a recess), else 0; on
